@@ -1,0 +1,34 @@
+# Helpers that declare the project's libraries and test programs.
+
+# orvo_sources(<variable> <folder>...): every source file below the folders.
+function(orvo_sources variable)
+  list(TRANSFORM ARGN APPEND "/*.cpp" OUTPUT_VARIABLE patterns)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${patterns})
+  set(${variable} ${sources} PARENT_SCOPE)
+endfunction()
+
+# orvo_expose(<target> <folder of src>...): lets the target, and whatever links it, include
+# "<folder>/...". src/ itself is on nobody's include path, so an include that goes against the
+# layering does not compile.
+function(orvo_expose target)
+  set(root ${PROJECT_BINARY_DIR}/layers/${target})
+  file(MAKE_DIRECTORY ${root})
+  foreach(folder ${ARGN})
+    file(CREATE_LINK ${PROJECT_SOURCE_DIR}/src/${folder} ${root}/${folder} SYMBOLIC)
+  endforeach()
+  target_include_directories(${target} PUBLIC ${root})
+endfunction()
+
+# orvo_test(<name> SOURCES <file>... LINKS <target>... [LABELS <label>]): a GoogleTest program.
+# The label `threads` puts its tests into the ThreadSanitizer run as well.
+function(orvo_test name)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "LABELS" "SOURCES;LINKS")
+  add_executable(${name} ${arg_SOURCES})
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
+  target_link_libraries(${name} PRIVATE ${arg_LINKS} GTest::gmock GTest::gtest_main)
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
+                       PROPERTIES TIMEOUT 600 LABELS "${name}.${arg_LABELS}")
+  if(arg_LABELS STREQUAL "threads")
+    add_dependencies(threaded-tests ${name})
+  endif()
+endfunction()
