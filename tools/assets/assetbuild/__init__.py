@@ -1,0 +1,1 @@
+"""The steps of the asset build: sources, catalogue, references, converters and output."""
