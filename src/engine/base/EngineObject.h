@@ -1,0 +1,26 @@
+#pragma once
+
+#include <memory>
+
+namespace Orvo {
+
+// The base of everything that a Handle can point at: scene objects, their attachments, widgets and
+// tweens. The engine owns them all, on the main thread.
+class EngineObject : public std::enable_shared_from_this<EngineObject> {
+public:
+    EngineObject() = default;
+    EngineObject(const EngineObject&) = delete;
+    EngineObject& operator=(const EngineObject&) = delete;
+    virtual ~EngineObject() = default;
+
+    [[nodiscard]] bool IsDestroyed() const { return destroyed_; }
+
+protected:
+    // Marks the object as destroyed and keeps its memory until the end of the frame.
+    void Retire();
+
+private:
+    bool destroyed_ = false;
+};
+
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "engine/ui/Widget.h"
+
+namespace Orvo {
+
+class SceneObject;
+
+// Draws a scene object in the UI's order, under its own transform, alpha and clip.
+class Holder : public Widget {
+public:
+    // The object is destroyed with the holder, or when another takes its place.
+    void SetContent(SceneObject& object);
+    [[nodiscard]] Handle<SceneObject> Content() const;
+};
+
+}
