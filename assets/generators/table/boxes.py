@@ -1,0 +1,61 @@
+"""The shoe and the discard tray. Their pictures stand beside the boxes, whose only children are cards."""
+
+from sketch.emblems import BLACK, DEEP_GOLD, GOLD, NIGHT, PALE_GOLD, WHITE, sparkle, suit
+from sketch.shapes import document, line, linear, mirrored, outlined, path, place, shadow, slab
+
+from .templates import BOX_ORDER, CARD_ORDER, picture, prefab, sprite
+
+SHOE_AT = (2.34, 2.86)
+SHOE_TURN = 58
+TRAY_AT = (-2.55, 2.86)
+# Where the table lays a discarded card, from the origin of the discard box.
+DISCARD_OFFSET = (0.11, -0.11)
+WOOD = linear("#96532b", "#54280f")
+
+
+def _well(width, height):
+    return slab(width, height, WOOD, 18, **outlined("#2d1408", 1.5)) + slab(
+        width - 14, height - 14, NIGHT, 12, **outlined(DEEP_GOLD, 2)
+    )
+
+
+def _shoe_picture(*shapes):
+    """The shoe is drawn with its mouth downwards, then turned to lie like its cards."""
+    return document(272, 264, place(0, 0, *shapes, turn=90 - SHOE_TURN), centred=True)
+
+
+def _shoe_lid():
+    lid = "M-102 14V-62Q-102-82-82-82H82Q102-82 102-62V14Q96-14 62-16H-62Q-96-14-102 14Z"
+    return _shoe_picture(
+        shadow(path(lid, BLACK), drop=5, softness=3, strength=0.55),
+        path(lid, linear("#4a3180", "#21143f"), **outlined(DEEP_GOLD, 2.5)),
+        line("M-90-56Q-90-72-74-72H74Q90-72 90-56", WHITE, 2, opacity=0.2),
+        suit("Spades", 0, -47, 36, GOLD),
+        mirrored(line("M28-46H62", PALE_GOLD, 1.6), sparkle(72, -46, 7, PALE_GOLD)),
+    )
+
+
+def _tray():
+    return document(
+        180, 232, shadow(slab(154, 206, BLACK, 18), drop=4, softness=3), _well(154, 206),
+        slab(134, 186, linear("#0a2a1e", "#11543a"), 9),
+        slab(108, 160, "none", 6, opacity=0.25, **outlined(PALE_GOLD, 1.5)),
+        place(0, 0, suit("Clubs", 0, 0, 52, PALE_GOLD), opacity=0.22),
+        centred=True,
+    )
+
+
+def sources():
+    """Yields the pictures of both boxes and the deck's template."""
+    body = shadow(slab(204, 156, BLACK, 18), drop=4, softness=3) + _well(204, 154)
+    yield picture("shoe", _shoe_picture(body))
+    yield picture("shoe_lid", _shoe_lid())
+    yield picture("tray", _tray())
+    discard_box = [round(at - offset, 2) for at, offset in zip(TRAY_AT, DISCARD_OFFSET)]
+    yield prefab("DeckRoot", children=[
+        {"name": "shoe", "position": [*SHOE_AT, 0], "sprite": sprite("shoe", BOX_ORDER)},
+        {"name": "lid", "position": [*SHOE_AT, 0], "sprite": sprite("shoe_lid", CARD_ORDER + 1)},
+        {"name": "tray", "position": [*TRAY_AT, 0], "sprite": sprite("tray", BOX_ORDER)},
+        {"name": "box_right", "position": [*SHOE_AT, 0]},
+        {"name": "box_left", "position": [*discard_box, 0]},
+    ])
