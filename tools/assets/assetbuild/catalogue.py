@@ -157,5 +157,6 @@ def _plan_sprite(source, stem):
             file = f"{stem}@{scale}.{extension}"
             pixels = (math.ceil(width * scale), math.ceil(height * scale))
             asset.entry["levels"].append({"scale": scale, "file": file})
-            asset.files[file] = Product(source.content, source.label, converters.RASTERISERS[extension], pixels)
+            asset.files[file] = Product(source.content, source.label, converters.RASTERISERS[extension],
+                                        pixels)
     return asset

@@ -15,7 +15,7 @@ SOUND_FONT = Path("/usr/share/sounds/sf2/TimGM6mb.sf2")
 SAMPLE_RATE = 44100
 CHANNELS = 2
 REVERB_TAIL_SECONDS = 4
-MUSIC_PEAK = 0.3  # Leaves room for the effects, which are mixed on top.
+MUSIC_PEAK = 0.17  # Leaves room for the effects, which are mixed on top.
 VORBIS_QUALITY = 4
 SYNTH_SETTINGS = {"player.reset-synth": 0, "synth.chorus.active": 0, "synth.reverb.room-size": 0.6,
                   "synth.reverb.damp": 0.4, "synth.reverb.width": 0.9, "synth.reverb.level": 0.7}
@@ -72,7 +72,8 @@ def render_music(score):
         peak = max(map(abs, loop), default=0)
         if peak == 0:
             raise AssetError("the score is silent")
-        _run(["sox", "-R", "-v", str(MUSIC_PEAK / peak), "-t", "f32", "-r", str(SAMPLE_RATE), "-c", str(CHANNELS),
+        _run(["sox", "-R", "-v", str(MUSIC_PEAK / peak), "-t", "f32", "-r", str(SAMPLE_RATE), "-c",
+              str(CHANNELS),
               "-", "-C", str(VORBIS_QUALITY), ogg], loop.tobytes())
         return ogg.read_bytes()
 

@@ -3,6 +3,7 @@
 import hashlib
 import importlib
 import json
+import re
 import sys
 import traceback
 from concurrent.futures import ProcessPoolExecutor
@@ -13,6 +14,7 @@ from .errors import AssetError
 
 ROOTS = ("Builtin", "Art", "UI")
 GENERATORS = "generators"
+IGNORED = re.compile(r"^\.|~$|\.pyc$")
 
 
 @dataclass(frozen=True)
@@ -35,7 +37,8 @@ def fingerprint(*folders):
     digest = hashlib.sha256()
     for folder in folders:
         for path in _files(folder):
-            digest.update(bytes(path.relative_to(folder)) + b"\0" + hashlib.sha256(path.read_bytes()).digest())
+            digest.update(bytes(path.relative_to(folder)) + b"\0")
+            digest.update(hashlib.sha256(path.read_bytes()).digest())
     return digest.hexdigest()
 
 
@@ -58,8 +61,7 @@ def collect(folder):
 
 def _files(folder):
     """The files below a folder, less hidden ones, editors' backups and Python's caches."""
-    return sorted(path for path in folder.rglob("*")
-                  if path.is_file() and not path.name.startswith(".") and not path.name.endswith(("~", ".pyc")))
+    return sorted(path for path in folder.rglob("*") if path.is_file() and not IGNORED.search(path.name))
 
 
 def _run_generator(folder, name):
