@@ -1,0 +1,13 @@
+"""The effects that windows show in their holders, and the dice."""
+
+from . import dice, emblems, landings, light, rewards
+from .template import SPRITE_FOLDER
+
+
+def generate():
+    for module in (light, emblems, dice):
+        for name, picture in module.sprites():
+            yield f"{SPRITE_FOLDER}/{name}.svg", picture
+    for module in (rewards, landings, dice):
+        for template in module.templates():
+            yield f"Art/UIEffect/{template['name']}.prefab.json", template
