@@ -4,29 +4,54 @@
 #include "engine/base/Signal.h"
 #include "engine/platform/Screen.h"
 
+#include <glm/vec2.hpp>
+
+#include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <string>
 
 namespace Orvo {
 
 class AudioMixer;
+class Backend;
 class Console;
+class DrawList;
 class FontRegistry;
 class PackageManager;
 class Preferences;
 class ReviewManager;
 class SceneGraph;
 class Stage;
+class TweenRunner;
 
 // The frame loop and the services that it drives. The host owns it; there is one at a time, on the main
 // thread. A frame is: input and focus, finished loads, update, tweens and animations, late update, deferred
 // destruction, draw.
 class Engine {
 public:
+    // The backend must outlive the engine. Throws when the content or the saved data cannot be opened.
+    Engine(Backend& backend, const std::filesystem::path& contentFolder);
+    // Quits first, if that has not happened yet.
+    ~Engine();
+
     // Throws when there is none.
     [[nodiscard]] static Engine& Get();
 
+    // Runs frames until the application is asked to quit, quits, and gives the exit status.
+    int Run();
+    void RunFrame();
+    [[nodiscard]] bool IsQuitRequested() const;
+    // Tells the behaviours, ends the waits and flushes the preferences. Later calls and frames do nothing.
+    void Quit();
+    [[nodiscard]] int ExitStatus() const;
+
+    // The picture of this moment on an output of that many pixels. Valid until the game runs on.
+    const DrawList& BuildDrawList(glm::ivec2 outputSize);
+
+    [[nodiscard]] Backend& GetBackend();
     [[nodiscard]] SceneGraph& Scenes();
+    [[nodiscard]] TweenRunner& Tweens();
     [[nodiscard]] Stage& Ui();
     [[nodiscard]] PackageManager& Packages();
     [[nodiscard]] FontRegistry& Fonts();
@@ -39,6 +64,8 @@ public:
 
     // Seconds, untouched by the time scale.
     [[nodiscard]] double RealTimeSinceStartup() const;
+    // Of the frame that is running, or between frames of the last one. The first frame is 1.
+    [[nodiscard]] int64_t FrameNumber() const;
     [[nodiscard]] bool IsPointerDown() const;
 
     // Waits that need no World. They end in a frame's update, or quietly at quit.
@@ -56,6 +83,11 @@ public:
     int targetFrameRate = 60;
     float timeScale = 1;
     Signal<bool> focusChanged;
+
+private:
+    struct State;
+
+    std::unique_ptr<State> state_;
 };
 
 }

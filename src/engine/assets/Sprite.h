@@ -28,6 +28,7 @@ struct Sprite {
     glm::vec2 size{0};
     glm::vec4 border{0};
     bool opaque = false;
+    // At least one, from the coarsest to the finest.
     std::vector<Level> levels;
 };
 

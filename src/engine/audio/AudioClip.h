@@ -14,6 +14,7 @@ struct AudioClip {
 
     std::string name;
     std::string file;
+    double seconds = 0;
 };
 
 }

@@ -15,6 +15,9 @@ public:
 
     [[nodiscard]] bool IsDestroyed() const { return destroyed_; }
 
+    // Frees the memory of everything destroyed so far. The Engine calls it at the end of each frame.
+    static void ReleaseRetired();
+
 protected:
     // Marks the object as destroyed and keeps its memory until the end of the frame.
     void Retire();

@@ -14,6 +14,7 @@ struct Rect {
     [[nodiscard]] glm::vec2 Centre() const { return position + size * 0.5f; }
     [[nodiscard]] bool IsEmpty() const { return size.x <= 0 || size.y <= 0; }
     [[nodiscard]] bool Contains(glm::vec2 point) const;
+    [[nodiscard]] bool Contains(const Rect& other) const;
     [[nodiscard]] Rect Intersection(const Rect& other) const;
     bool operator==(const Rect&) const = default;
 };

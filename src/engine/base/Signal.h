@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/Lifetime.h"
+#include "engine/base/RunGuarded.h"
 
 #include <algorithm>
 #include <functional>
@@ -9,7 +10,8 @@
 
 namespace Orvo {
 
-// A list of listeners, each tied to an owner. A listener may add or remove any listener while it runs.
+// A list of listeners, each tied to an owner. A listener may add or remove any listener while it runs,
+// and its fault is logged without keeping the others from being told.
 template <typename... Args>
 class Signal {
 public:
@@ -17,6 +19,7 @@ public:
 
     Id Add(Lifetime owner, std::function<void(Args...)> callback)
     {
+        DropOrphans();
         listeners_.push_back(std::make_shared<Listener>(++lastId_, std::move(owner), std::move(callback)));
         return lastId_;
     }
@@ -28,10 +31,10 @@ public:
 
     void Emit(Args... args)
     {
-        std::erase_if(listeners_, [](const auto& listener) { return listener->owner.IsOver(); });
+        DropOrphans();
         for (const auto& listener : std::vector(listeners_)) {
             if (std::ranges::count(listeners_, listener) != 0 && !listener->owner.IsOver()) {
-                listener->callback(args...);
+                RunGuarded([&] { listener->callback(args...); });
             }
         }
     }
@@ -42,6 +45,11 @@ private:
         Lifetime owner;
         std::function<void(Args...)> callback;
     };
+
+    void DropOrphans()
+    {
+        std::erase_if(listeners_, [](const auto& listener) { return listener->owner.IsOver(); });
+    }
 
     std::vector<std::shared_ptr<Listener>> listeners_;
     Id lastId_ = 0;

@@ -1,0 +1,12 @@
+#include "engine/assets/TextAsset.h"
+
+#include "engine/assets/AssetSource.h"
+
+namespace Orvo {
+
+TextAsset TextAsset::Read(const AssetSource& source)
+{
+    return {source.Bytes()};
+}
+
+}
