@@ -1,7 +1,7 @@
 """The token: a dapper fox in a top hat, who walks to the left."""
 
 from sketch.emblems import BLACK, CREAM, GOLD, INK, PALE_GOLD, RED, WHITE
-from sketch.shapes import circle, document, ellipse, group, line, lit, outlined, path, place, rect
+from sketch.shapes import circle, document, ellipse, group, line, lit, outlined, path, rect
 
 WIDTH, HEIGHT = 110, 130
 FUR = "#fb8a2c"
@@ -20,8 +20,8 @@ def _eye(x, width):
     return ellipse(x, 54, width, 5.6, INK) + circle(x - 1.2, 51.8, 1.8, WHITE)
 
 
-def picture():
-    """The token's sprite, with its feet on the bottom edge."""
+def figure():
+    """The fox, filling the token's rectangle, with his feet on its bottom edge."""
     fox = group(
         path(TAIL, lit(FUR)), path("M96 58C100 63 104 70 104 80L97 77L93 83L89 76L81 76C86 70 93 66 96 58Z", CREAM),
         path(LEGS, SOCKS), path(BODY, lit(COAT)), path("M36 80H52L42 103Z", CREAM, stroke_width=1),
@@ -31,7 +31,7 @@ def picture():
         path("M8 62C18 64 24 60 31 62C40 66 46 64 54 62C64 60 72 64 80 69C68 84 36 85 22 73C14 71 9 67 8 62Z",
              CREAM, stroke="none"),
         path(HEAD, "none"), path("M44 83L35 79V89L44 85L53 89V79Z", RED, stroke_width=1.2),
-        path(HAT, lit("#352457")), path("M34.5 24Q47 28 59.500 24L59 31Q47 35 35 31Z", GOLD, stroke_width=1),
+        path(HAT, lit("#352457")), path("M34.5 24Q47 28 59.5 24L59 31Q47 35 35 31Z", GOLD, stroke_width=1),
         **outlined("#4a2210", 1.8),
     )
     face = [
@@ -41,4 +41,9 @@ def picture():
         circle(42, 106, 1.6, PALE_GOLD), rect(38, 11, 3, 12, WHITE, 1.5, opacity=0.25),
     ]
     border = [path(part, WHITE, **outlined(WHITE, 7)) for part in (TAIL, BODY, HEAD, EARS, LEGS, HAT)]
-    return document(WIDTH, HEIGHT, ellipse(52, 124, 34, 6, BLACK, opacity=0.25), place(0, 0, border, fox, face))
+    return [ellipse(52, 124, 34, 6, BLACK, opacity=0.25), border, fox, face]
+
+
+def picture():
+    """The token's sprite."""
+    return document(WIDTH, HEIGHT, figure())

@@ -38,8 +38,9 @@ def tag(name, *children, **attributes):
 
 def define(name, *children, **attributes):
     """A definition that is named after its content, so that repeating it is harmless."""
-    identifier = f"d{zlib.crc32(tag(name, *children, **attributes).encode()):08x}"
-    return Definition(identifier, tag(name, *children, id=identifier, **attributes))
+    content = _joined(children)
+    identifier = f"d{zlib.crc32(tag(name, content, **attributes).encode()):08x}"
+    return Definition(identifier, tag(name, content, id=identifier, **attributes))
 
 
 def document(width, height, *children, centred=False, **data):
@@ -65,12 +66,12 @@ def linear(*stops, towards=(0, 1), between=None):
         axis = {"x2": 0, "y1": between[0], "y2": between[1], "gradientUnits": "userSpaceOnUse"}
     else:
         axis = {"x2": towards[0], "y2": towards[1]}
-    return define("linearGradient", list(_stops(stops)), **axis)
+    return define("linearGradient", _stops(stops), **axis)
 
 
 def radial(*stops, centre=(0.5, 0.5), reach=0.5):
     """A gradient from `centre` outwards, in fractions of the shape."""
-    return define("radialGradient", list(_stops(stops)), cx=centre[0], cy=centre[1], r=reach)
+    return define("radialGradient", _stops(stops), cx=centre[0], cy=centre[1], r=reach)
 
 
 def pattern(width, height, *children):

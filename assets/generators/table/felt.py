@@ -23,7 +23,7 @@ def _cloth():
     return [
         slab(WIDTH, HEIGHT, "#0a3d2a"),
         ellipse(0, -20, 700, 820, radial("#1b8a57", (0.3, "#16794c"), "#0a3d2a")),
-        slab(WIDTH, HEIGHT, damask, opacity=0.07),
+        slab(WIDTH, HEIGHT, damask, opacity=0.04),
         slab(WIDTH, HEIGHT, weave),
     ]
 
