@@ -1,29 +1,34 @@
 #pragma once
 
-#include "engine/assets/Package.h"
 #include "engine/base/Signal.h"
+#include "engine/platform/Screen.h"
+#include "engine/ui/TouchRouter.h"
+#include "engine/ui/package/UIResourceLoader.h"
 #include "engine/ui/widgets/Panel.h"
 
-#include <functional>
+#include <map>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
+#include <vector>
 
 namespace Orvo {
 
 class Camera;
 class DrawList;
+class UIPackage;
 struct DrawContext;
-
-enum class UIResourceType { Descriptor, Sprite, Sound };
-
-// Gives the toolkit a file of a UI package: the descriptor (".bytes") as a TextAsset, an image (".png") as a
-// Sprite, a sound (".wav") as an AudioClip. The loader's owner releases the handle.
-using UIResourceLoader =
-    std::function<AssetHandle(std::string_view name, std::string_view extension, UIResourceType type)>;
+struct Sprite;
 
 // The UI: its packages, its root panel and the touches that reach it. Owned by the Engine.
 class Stage {
 public:
+    explicit Stage(const Screen& screen);
+    Stage(const Stage&) = delete;
+    Stage& operator=(const Stage&) = delete;
+    ~Stage();
+
     // Throws when the descriptor is missing or malformed.
     void AddPackage(std::string name, UIResourceLoader loader);
     void RemovePackage(std::string_view name);
@@ -32,12 +37,21 @@ public:
     [[nodiscard]] Handle<Widget> CreateObject(std::string_view package, std::string_view component);
     [[nodiscard]] Handle<Widget> CreateObjectFromUrl(std::string_view url);
 
+    // Null when there is no such image.
+    [[nodiscard]] Ref<const Sprite> FindImage(std::string_view url);
+    // Silent when there is no such sound.
+    void PlaySound(std::string_view url);
+
     // Scales the UI as far as this size still fits the screen both ways.
     void SetDesignResolution(int width, int height);
 
-    [[nodiscard]] Panel& Root();
+    [[nodiscard]] Panel& Root() { return *root_; }
+    // Made on first need, on an object of its own.
     [[nodiscard]] Camera& StageCamera();
-    [[nodiscard]] int WidgetCount() const;
+    [[nodiscard]] int WidgetCount() const { return static_cast<int>(widgets_.size()); }
+
+    // The topmost widget that takes touches at this pixel of the screen.
+    [[nodiscard]] Handle<Widget> HitTest(glm::vec2 point);
 
     // Input from the Engine, in pixels of the screen. One touch at a time.
     void TouchBegin(glm::vec2 point);
@@ -55,6 +69,21 @@ public:
     Signal<Handle<Widget>> touchBeginCapture;
     // Of the toolkit's own sounds.
     float soundVolume = 1;
+
+private:
+    friend class Motion;
+    friend class Widget;
+
+    [[nodiscard]] UIPackage* FindPackage(std::string_view name) const;
+    Widget& Build(const WidgetSpec& spec);
+
+    Screen screen_;
+    std::map<std::string, std::unique_ptr<UIPackage>, std::less<>> packages_;
+    std::unordered_map<const Widget*, std::shared_ptr<Widget>> widgets_;
+    std::vector<Handle<Motion>> motions_;
+    Handle<Panel> root_;
+    Handle<Camera> camera_;
+    TouchRouter touches_;
 };
 
 }

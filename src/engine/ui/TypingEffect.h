@@ -8,7 +8,7 @@ namespace Orvo {
 // gone.
 class TypingEffect {
 public:
-    explicit TypingEffect(TextField& field);
+    explicit TypingEffect(TextField& field) : field_(field) {}
 
     // Hides the whole text.
     void Start();
@@ -18,6 +18,12 @@ public:
     [[nodiscard]] bool IsPrinting() const;
     // Shows the whole text.
     void Cancel();
+
+private:
+    void StopTimer();
+
+    Handle<TextField> field_;
+    Handle<Tween> timer_;
 };
 
 }
