@@ -1,6 +1,6 @@
 #include "engine/ui/Stage.h"
 
-#include "core/Log.h"
+#include "core/log/Log.h"
 #include "engine/Engine.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/scene/SceneObject.h"
@@ -134,7 +134,8 @@ Camera& Stage::StageCamera()
 
 Handle<Widget> Stage::HitTest(glm::vec2 point)
 {
-    Widget* hit = root_->HitTest(point);
+    const Rect screen{{0, 0}, {screen_.width, screen_.height}};
+    Widget* hit = screen.Contains(point) ? root_->HitTest(point) : nullptr;
     return hit ? Handle<Widget>(*hit) : nullptr;
 }
 
@@ -171,11 +172,7 @@ void Stage::Animate(float seconds)
     // By index, because a completion may start further motions. Those have no step to take in this frame.
     for (size_t index = 0, count = motions_.size(); index < count; ++index) {
         if (const Handle<Motion> motion = motions_[index]) {
-            try {
-                motion->Advance(seconds);
-            } catch (const std::exception& fault) {
-                Log::Error(fault);
-            }
+            Log::Guard([&] { motion->Advance(seconds); });
         }
     }
     std::erase_if(motions_, [](const Handle<Motion>& motion) { return !motion || motion->LeaveStageIfIdle(); });

@@ -1,6 +1,6 @@
 #include "engine/ui/TouchRouter.h"
 
-#include "core/Log.h"
+#include "core/log/Log.h"
 #include "engine/ui/motion/Scroller.h"
 
 #include <cmath>
@@ -80,11 +80,7 @@ void TouchRouter::End(glm::vec2 point, const Handle<Widget>& hit)
     const Handle<Widget> target = clickTarget_;
     Cancel();
     if (target && ClickTargetAt(hit) == target) {
-        try {
-            target->Click();
-        } catch (const std::exception& fault) {
-            Log::Error(fault);
-        }
+        Log::Guard([&] { target->Click(); });
     }
 }
 

@@ -8,7 +8,7 @@ namespace Orvo {
 void Motion::Start()
 {
     running_ = true;
-    startFrame_ = Engine::Get().FrameCount();
+    startFrame_ = Engine::Get().FrameNumber();
     if (!onStage_) {
         onStage_ = true;
         stage_.motions_.emplace_back(*this);
@@ -17,7 +17,7 @@ void Motion::Start()
 
 void Motion::Advance(float seconds)
 {
-    if (running_ && startFrame_ != Engine::Get().FrameCount()) {
+    if (running_ && startFrame_ != Engine::Get().FrameNumber()) {
         Step(seconds);
     }
 }

@@ -1,6 +1,6 @@
 #include "engine/ui/widgets/Image.h"
 
-#include "core/Log.h"
+#include "core/log/Log.h"
 #include "engine/draw/DrawList.h"
 #include "engine/ui/Stage.h"
 
