@@ -106,7 +106,8 @@ void Driver::Touch(glm::vec2 point)
 
 void Driver::Drag(glm::vec2 from, glm::vec2 to, int64_t milliseconds)
 {
-    const int64_t frames = std::max<int64_t>(1, (milliseconds * ScriptedBackend::FramesPerSecond + 999) / 1000);
+    const int64_t frames =
+        std::max<int64_t>(1, (milliseconds * ScriptedBackend::FramesPerSecond + 999) / 1000);
     backend_.Inject({Input::TouchBegin, from});
     for (int64_t frame = 1; frame <= frames; ++frame) {
         const float progress = static_cast<float>(frame) / static_cast<float>(frames);
@@ -160,7 +161,8 @@ bool Driver::IsReachable(const Widget& widget)
 WidgetInfo Driver::Get(std::string_view path)
 {
     const Handle<Widget> widget = Find(path);
-    WidgetInfo info{.shown = widget->IsShown(), .reachable = IsReachable(*widget), .rect = widget->ScreenBounds()};
+    WidgetInfo info{
+        .shown = widget->IsShown(), .reachable = IsReachable(*widget), .rect = widget->ScreenBounds()};
     if (const auto button = widget.As<Button>()) {
         info.grayed = button->grayed;
         info.selected = button->selected;

@@ -30,6 +30,17 @@ Rect Affine::Bounds(const Rect& rect) const
             glm::abs(across) + glm::abs(down)};
 }
 
+std::optional<Affine> Affine::Inverse() const
+{
+    const float determinant = x.x * y.y - x.y * y.x;
+    if (determinant == 0) {
+        return std::nullopt;
+    }
+    Affine inverse{glm::vec2(y.y, -x.y) / determinant, glm::vec2(-y.x, x.x) / determinant};
+    inverse.origin = -inverse.Apply(origin);
+    return inverse;
+}
+
 Affine Affine::operator*(const Affine& inner) const
 {
     return {x * inner.x.x + y * inner.x.y, x * inner.y.x + y * inner.y.y, Apply(inner.origin)};

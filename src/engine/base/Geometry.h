@@ -3,6 +3,8 @@
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
+#include <optional>
+
 namespace Orvo {
 
 // A rectangle with its sides along the axes.
@@ -27,6 +29,8 @@ struct Affine {
 
     [[nodiscard]] glm::vec2 Apply(glm::vec2 point) const { return x * point.x + y * point.y + origin; }
     [[nodiscard]] Rect Bounds(const Rect& rect) const;
+    // Nothing when the transform flattens the plane.
+    [[nodiscard]] std::optional<Affine> Inverse() const;
 
     // The transform that applies `inner` first and then this one.
     [[nodiscard]] Affine operator*(const Affine& inner) const;

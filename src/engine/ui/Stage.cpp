@@ -175,7 +175,8 @@ void Stage::Animate(float seconds)
             Log::Guard([&] { motion->Advance(seconds); });
         }
     }
-    std::erase_if(motions_, [](const Handle<Motion>& motion) { return !motion || motion->LeaveStageIfIdle(); });
+    std::erase_if(motions_,
+                  [](const Handle<Motion>& motion) { return !motion || motion->LeaveStageIfIdle(); });
 }
 
 void Stage::Draw(DrawList& list, const DrawContext& screen)

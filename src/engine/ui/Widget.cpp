@@ -12,9 +12,18 @@
 namespace Orvo {
 
 Widget::Widget(Stage& stage, const WidgetSpec& spec)
-    : name(spec.name), position(spec.position), scale(spec.scale), rotation(spec.rotation), alpha(spec.alpha),
-      visible(spec.visible), touchable(spec.touchable), stage_(stage), size_(spec.size.value_or(glm::vec2(0))),
-      pivot_(spec.pivot), anchor_(spec.anchor), when_(spec.when)
+    : name(spec.name),
+      position(spec.position),
+      scale(spec.scale),
+      rotation(spec.rotation),
+      alpha(spec.alpha),
+      visible(spec.visible),
+      touchable(spec.touchable),
+      stage_(stage),
+      size_(spec.size.value_or(glm::vec2(0))),
+      pivot_(spec.pivot),
+      anchor_(spec.anchor),
+      when_(spec.when)
 {
 }
 
@@ -162,10 +171,11 @@ Tween& Widget::TweenScaleY(float to, float seconds)
 
 Tween& Widget::TweenMember(float& member, float to, float seconds)
 {
-    return Tweens::Value(*this, 0, 1, seconds, [&member, to, from = std::optional<float>()](double progress) mutable {
-        from = from.value_or(member);
-        member = std::lerp(*from, to, static_cast<float>(progress));
-    });
+    return Tweens::Value(*this, 0, 1, seconds,
+                         [&member, to, from = std::optional<float>()](double progress) mutable {
+                             from = from.value_or(member);
+                             member = std::lerp(*from, to, static_cast<float>(progress));
+                         });
 }
 
 }

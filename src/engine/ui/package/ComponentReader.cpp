@@ -128,7 +128,9 @@ void ReadText(const JsonNode& node, WidgetSpec& spec)
 class ComponentReader {
 public:
     ComponentReader(std::string_view package, const JsonNode& descriptor)
-        : package_(package), sources_(descriptor["components"]), images_(ReadNames(descriptor["images"])),
+        : package_(package),
+          sources_(descriptor["components"]),
+          images_(ReadNames(descriptor["images"])),
           sounds_(ReadNames(descriptor["sounds"]))
     {
         for (const auto& member : sources_.Members()) {

@@ -58,8 +58,11 @@ TransitionSpec ReadTransition(const JsonNode& node, const WidgetSpec& panel)
         if (source.Has("target")) {
             track.target = ReadTarget(source["target"], panel);
         }
-        track.property = source["property"].Choose<TransitionProperty>(
-            {{"offset", Offset}, {"scale", Scale}, {"rotation", Rotation}, {"alpha", Alpha}, {"visible", Visible}});
+        track.property = source["property"].Choose<TransitionProperty>({{"offset", Offset},
+                                                                        {"scale", Scale},
+                                                                        {"rotation", Rotation},
+                                                                        {"alpha", Alpha},
+                                                                        {"visible", Visible}});
         track.keys = Keyframes::Read(source["keys"]);
         spec.duration = std::max(spec.duration, track.keys.Duration());
     }

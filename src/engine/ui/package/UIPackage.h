@@ -26,7 +26,8 @@ private:
     using Files = std::map<std::string, std::optional<Ref<const T>>, std::less<>>;
 
     template <typename T>
-    Ref<const T> Find(Files<T>& files, std::string_view name, std::string_view extension, UIResourceType type);
+    Ref<const T> Find(Files<T>& files, std::string_view name, std::string_view extension,
+                      UIResourceType type);
 
     UIResourceLoader loader_;
     std::map<std::string, WidgetSpec, std::less<>> components_;

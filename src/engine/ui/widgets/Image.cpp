@@ -105,12 +105,13 @@ void DrawSector(DrawList& list, const DrawContext& context, const Sprite& sprite
     constexpr int Spokes = 8;
     const auto vertex = [&](glm::vec2 fromCentre) {
         return MeshVertex{placement.area.Centre() + fromCentre * placement.area.size,
-                          placement.uv.Centre() + fromCentre * placement.uv.size};
+                          placement.uv.Centre() + fromCentre * placement.uv.size, Color()};
     };
     std::vector<MeshVertex> vertices{vertex({0, 0}), vertex({0, -0.5f})};
     std::vector<int> indices;
     for (int spoke = 1; static_cast<float>(spoke - 1) < share * Spokes; ++spoke) {
-        const float angle = std::min(static_cast<float>(spoke) / Spokes, share) * 2 * std::numbers::pi_v<float>;
+        const float angle =
+            std::min(static_cast<float>(spoke) / Spokes, share) * 2 * std::numbers::pi_v<float>;
         const glm::vec2 direction(std::sin(angle), -std::cos(angle));
         vertices.push_back(vertex(direction * 0.5f / std::max(std::abs(direction.x), std::abs(direction.y))));
         indices.insert(indices.end(), {0, spoke, spoke + 1});

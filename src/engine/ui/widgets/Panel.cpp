@@ -14,8 +14,10 @@
 namespace Orvo {
 
 Panel::Panel(Stage& stage, const WidgetSpec& spec)
-    : Widget(stage, spec), scroller_(spec.scroll ? std::make_shared<Scroller>(stage, *this) : nullptr),
-      clip_(spec.clip || spec.scroll), opaque_(spec.opaque || spec.scroll)
+    : Widget(stage, spec),
+      scroller_(spec.scroll ? std::make_shared<Scroller>(stage, *this) : nullptr),
+      clip_(spec.clip || spec.scroll),
+      opaque_(spec.opaque || spec.scroll)
 {
 }
 
@@ -81,14 +83,16 @@ Widget* Panel::Nearest(std::string_view name) const
 
 void Panel::ThrowNoChild(std::string_view name) const
 {
-    throw Exception(Nearest(name) ? fmt::format(R"(The widget "{}" in "{}" is of another type)", name, this->name)
-                                  : fmt::format(R"(There is no widget "{}" in "{}")", name, this->name));
+    throw Exception(Nearest(name)
+                        ? fmt::format(R"(The widget "{}" in "{}" is of another type)", name, this->name)
+                        : fmt::format(R"(There is no widget "{}" in "{}")", name, this->name));
 }
 
 Widget& Panel::ChildAt(int index) const
 {
     if (index < 0 || index >= ChildCount()) {
-        throw Exception(fmt::format(R"(There is no child {} among the {} of "{}")", index, ChildCount(), name));
+        throw Exception(
+            fmt::format(R"(There is no child {} among the {} of "{}")", index, ChildCount(), name));
     }
     return *children_[index];
 }
@@ -104,7 +108,8 @@ void Panel::AddChildAt(Widget& child, int index)
         throw Exception(fmt::format(R"(The widget "{}" cannot be put inside itself)", child.name));
     }
     if (index < 0 || index > ChildCount()) {
-        throw Exception(fmt::format(R"(There is no place {} among the {} of "{}")", index, ChildCount(), name));
+        throw Exception(
+            fmt::format(R"(There is no place {} among the {} of "{}")", index, ChildCount(), name));
     }
     if (child.IsDestroyed()) {
         return;
@@ -137,7 +142,8 @@ std::vector<Widget*> Panel::RemoveChildren()
 
 bool Panel::HasGrayedLook() const
 {
-    return std::ranges::any_of(Descendants(), [](const Widget* part) { return part->when_.grayed.has_value(); });
+    return std::ranges::any_of(Descendants(),
+                               [](const Widget* part) { return part->when_.grayed.has_value(); });
 }
 
 Transition& Panel::GetTransition(std::string_view name) const

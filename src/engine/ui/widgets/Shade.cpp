@@ -6,7 +6,8 @@
 
 namespace Orvo {
 
-Shade::Shade(Stage& stage, const WidgetSpec& spec) : Widget(stage, spec), color_(spec.color), holeName_(spec.hole)
+Shade::Shade(Stage& stage, const WidgetSpec& spec)
+    : Widget(stage, spec), color_(spec.color), holeName_(spec.hole)
 {
 }
 
