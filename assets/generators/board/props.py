@@ -58,7 +58,8 @@ def windmill():
 
 def fence():
     """A length of white fence."""
-    return [line("M-40-9H40M-40-21H40", "#eadcc0", 4), (line(f"M{x} 0V-28", CREAM, 6) for x in range(-32, 33, 16))]
+    posts = [line(f"M{x} 0V-28", CREAM, 6) for x in range(-32, 33, 16)]
+    return [line("M-40-9H40M-40-21H40", "#eadcc0", 4), posts]
 
 
 def balloon():
@@ -66,7 +67,8 @@ def balloon():
     envelope = "M-9-18C-50-52-30-88 0-88S50-52 9-18Z"
     return [
         line("M-8-18L-5-7M8-18L5-7", BARK, 1.2), rect(-7, -8, 14, 9, BARK, 2), path(envelope, "#f2545b"),
-        place(0, 0, path(envelope, CREAM), scale=(0.62, 1)), place(0, 0, path(envelope, "#ffb020"), scale=(0.24, 1)),
+        place(0, 0, path(envelope, CREAM), scale=(0.62, 1)),
+        place(0, 0, path(envelope, "#ffb020"), scale=(0.24, 1)),
     ]
 
 
@@ -79,7 +81,8 @@ def cloud(colour=WHITE):
 def palm():
     """A leaning palm."""
     frond = "M0 0C14-22 46-18 58 8C40-6 20-6 0 0Z"
-    fronds = [place(0, 0, path(frond, shade), turn=turn) for turn, shade in ((32, "#1f8a4c"), (-42, "#2fa857"), (-4, "#45bf62"))]
+    greens = {32: "#1f8a4c", -42: "#2fa857", -4: "#45bf62"}
+    fronds = [place(0, 0, path(frond, green), turn=turn) for turn, green in greens.items()]
     return [
         path("M-8 0Q-6-60 12-106L19-104Q4-58 7 0Z", lit("#b57a43", SIDEWAYS)),
         place(15, -106, mirrored(fronds, circle(5, 6, 5.5, BARK))),
@@ -143,7 +146,8 @@ def tent():
     """A caravan's tent."""
     return [
         line("M0-70V-96", BARK, 2), path("M0-96L20-90L0-83Z", "#3bc4c0"), rect(-44, -40, 88, 40, lit(CREAM)),
-        path("M-52-36Q-14-50 0-78Q14-50 52-36Z", lit("#c8335a")), path("M-18-36Q-4-52 0-78Q4-52 18-36Z", CREAM),
+        path("M-52-36Q-14-50 0-78Q14-50 52-36Z", lit("#c8335a")),
+        path("M-18-36Q-4-52 0-78Q4-52 18-36Z", CREAM),
         path("M-18 0Q-4-14 0-36Q4-14 18 0Z", "#5a2340"),
     ]
 
@@ -157,15 +161,20 @@ def mountain():
 
 def pine():
     """A snowy pine."""
-    tier = path("M-36 0Q0 9 36 0L0-46Z", lit("#227068", SIDEWAYS)) + path("M-19-22L-8-18L0-24L9-17L19-22L0-47Z", SNOW)
-    return [rect(-4, -16, 8, 16, BARK), (place(0, y, tier, scale=size) for y, size in ((-14, 1), (-42, 0.8), (-66, 0.6)))]
+    tier = [
+        path("M-36 0Q0 9 36 0L0-46Z", lit("#227068", SIDEWAYS)),
+        path("M-19-22L-8-18L0-24L9-17L19-22L0-47Z", SNOW),
+    ]
+    tiers = [place(0, y, tier, scale=size) for y, size in ((-14, 1), (-42, 0.8), (-66, 0.6))]
+    return [rect(-4, -16, 8, 16, BARK), tiers]
 
 
 def snowman():
     """A snowman who watches the road."""
     snow = linear(WHITE, "#bccbf0")
     return [
-        mirrored(line("M16-30L36-44M29-39L37-37", BARK, 2.5)), circle(0, -20, 22, snow), circle(0, -52, 16, snow),
+        mirrored(line("M16-30L36-44M29-39L37-37", BARK, 2.5)), circle(0, -20, 22, snow),
+        circle(0, -52, 16, snow),
         line("M-12-39Q0-33 12-39M8-37L12-24", RED, 5), mirrored(circle(6, -55, 2, "#222244")),
         path("M0-52L-14-48L0-47Z", "#ff8a2a"), path("M-16-63H16V-67H10V-84H-10V-67H-16Z", "#2b2450"),
     ]
@@ -214,7 +223,8 @@ def casino():
         glow(0, -80, 130, 110, LAMPLIGHT, 0.55), path("M-40-104C-44-156 44-156 40-104Z", lit("#f2b53a")),
         suit("Spades", 0, -156, 26, PALE_GOLD), rect(-80, -72, 160, 72, lit("#a53a78")),
         (path(f"M{x - 9} 0V-40A9 9 0 0 1 {x + 9}-40V0Z", LAMPLIGHT) for x in range(-60, 61, 30)),
-        rect(-66, -106, 132, 38, "#2b1b4d", 8, **outlined(PALE_GOLD, 3)), text("CASINO", 0, -77, 27, PALE_GOLD),
+        rect(-66, -106, 132, 38, "#2b1b4d", 8, **outlined(PALE_GOLD, 3)),
+        text("CASINO", 0, -77, 27, PALE_GOLD),
     ]
 
 
@@ -222,5 +232,6 @@ def street_lamp():
     """A lit lantern on a post."""
     return [
         glow(0, -84, 40, 40, LAMPLIGHT, 0.8), line("M0 0V-74M-5 0H5", "#1c1440", 4),
-        polygon(((-6, -74), (-10, -93), (10, -93), (6, -74)), "#fff3c0"), path("M-13-92L0-103L13-92Z", "#1c1440"),
+        polygon(((-6, -74), (-10, -93), (10, -93), (6, -74)), "#fff3c0"),
+        path("M-13-92L0-103L13-92Z", "#1c1440"),
     ]

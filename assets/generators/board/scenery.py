@@ -7,7 +7,7 @@ import math
 import random
 from typing import NamedTuple
 
-from sketch.emblems import BLACK, CREAM, INK, PALE_GOLD, WHITE, sparkle
+from sketch.emblems import BLACK, CREAM, INK, WHITE, sparkle
 from sketch.shapes import (
     circle, darker, define, document, ellipse, glow, group, lighter, line, linear, lit, mix, outlined, path,
     place, polygon, rect,
@@ -47,11 +47,13 @@ REGIONS = (
 # Props as (place, drawing, scale). The landmarks stand at the empty nodes, where no icon hides them.
 DISTANT = (
     (7.5, props.windmill, 0.7),
-    (21.6, props.mesa, 0.9), (23.05, props.pyramid, 1.15), (23.6, props.pyramid, 0.7), (25.5, props.mesa, 1.1),
+    (21.6, props.mesa, 0.9), (23.05, props.pyramid, 1.15), (23.6, props.pyramid, 0.7),
+    (25.5, props.mesa, 1.1),
     (27.3, props.mesa, 1.25), (28.6, props.pyramid, 0.8), (31.3, props.mountain, 0.8),
     (32.2, props.mountain, 1.15), (33.5, props.mountain, 0.95), (34.6, props.mountain, 1.1),
     (35.6, props.mountain, 0.8), (36.9, props.mountain, 1.2), (38.4, props.mountain, 1),
-    (39.5, props.mountain, 0.75), (41.3, props.hotel, 0.7), (41.6, props.tower, 0.8), (42.1, props.hotel, 0.8),
+    (39.5, props.mountain, 0.75), (41.3, props.hotel, 0.7), (41.6, props.tower, 0.8),
+    (42.1, props.hotel, 0.8),
     (42.45, props.tower, 1), (43.6, props.hotel, 1), (44.1, props.tower, 0.6), (44.5, props.tower, 1.05),
     (45, props.hotel, 0.7), (45.45, props.tower, 0.85), (46.55, props.tower, 1), (47.1, props.hotel, 0.7),
     (47.5, props.tower, 0.75), (48, props.hotel, 0.6), (48.45, props.tower, 1.05), (48.8, props.hotel, 0.8),
@@ -68,7 +70,7 @@ ROADSIDE = (
     (16, props.lighthouse, 1.3), (16.55, props.palm, 0.95), (17.5, props.parasol, 0.85),
     (19.5, props.palm, 1.25), (20.5, props.palm, 0.9), (21.45, props.cactus, 0.8), (22.45, props.cactus, 1.1),
     (24.5, props.tent, 1), (25.55, props.cactus, 0.7), (26.55, props.palm, 1.15), (27, props.tent, 1.3),
-    (27.55, props.cactus, 1), (29.45, props.cactus, 1.15), (30.6, props.pine, 0.7), (31.5, props.pine, 1.15),
+    (27.55, props.cactus, 1), (29.45, props.cactus, 0.8), (30.6, props.pine, 0.7), (31.5, props.pine, 1.15),
     (32, props.cabin, 1.15), (32.55, props.pine, 0.9), (33.5, props.snowman, 0.85), (34.45, props.pine, 1.2),
     (34.62, props.pine, 0.75), (35.5, props.cabin, 0.85), (36.5, props.pine, 1.1), (37, props.snowman, 1.25),
     (37.5, props.pine, 1.25), (38.5, props.pine, 0.8), (39.5, props.pine, 1.1), (40.5, props.street_lamp, 1),
@@ -146,12 +148,13 @@ def _sky(node, chance):
 
 def _land(node, chance):
     ripples = _scatter(chance, 6 if node.id in SEA_NODES else 0, HORIZON_Y - 10, GROUND_Y - 6)
+    tufts = _scatter(chance, 5, GROUND_Y + 6, VERGE_Y)
     return [
         _ridge(node, "far", HORIZON_Y - 16, 56, (19, 47)), _standing(node, DISTANT, 238),
         _ridge(node, "middle", 236, 26, (29, 61)),
         (line(f"M{x - 10:.1f} {y:.1f}q5 3 10 0q5 3 10 0", WHITE, 1.6, opacity=0.7) for x, y in ripples),
         _standing(node, AFLOAT, 232), _ridge(node, "ground", GROUND_Y, 10, (37, 83)),
-        (ellipse(x, y, 11, 2.2, _blended(node.id, "tuft")) for x, y in _scatter(chance, 5, GROUND_Y + 6, 280)),
+        (ellipse(x, y, 11, 2.2, _blended(node.id, "tuft")) for x, y in tufts),
         (glow(x, VERGE_Y, 44 * scale, 7, INK, 0.3) for x, _, scale in _near(node, ROADSIDE)),
         _standing(node, ROADSIDE, VERGE_Y),
     ]
@@ -177,7 +180,7 @@ def _stone(landing):
             path("M-68 0V8A68 20 0 0 0 68 8V0Z", darker(colour, 0.3)), ellipse(0, 0, 68, 20, lit(colour)),
             **outlined(darker(colour, 0.5), 1.5),
         ),
-        ellipse(0, 0, 55, 14.5, lighter(colour, 0.2), **outlined(PALE_GOLD if landing is START else WHITE, 2)),
+        ellipse(0, 0, 55, 14.5, lighter(colour, 0.2), **outlined(WHITE, 2)),
         "" if landing in (EMPTY, START) else beam,
     )
 
@@ -185,5 +188,5 @@ def _stone(landing):
 def background(node):
     """A node's picture."""
     chance = random.Random(node.id)
-    layers = place(BLEED, 0, _sky(node, chance), _land(node, chance), _road(node, chance), _stone(node.landing))
-    return document(WIDTH + 2 * BLEED, HEIGHT, layers, format="jpg")
+    layers = [_sky(node, chance), _land(node, chance), _road(node, chance), _stone(node.landing)]
+    return document(WIDTH + 2 * BLEED, HEIGHT, place(BLEED, 0, layers), format="jpg")

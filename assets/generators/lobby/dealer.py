@@ -85,31 +85,33 @@ def _torso():
     ]
 
 
+def _cuff(x, y, turn):
+    return place(x, y, rect(-16, -7, 32, 14, WHITE, 4, **SHIRT_LINE), circle(7, 0, 2.6, DEEP_GOLD), turn=turn)
+
+
 def _arm_with_cards():
     fan = (("K", "Hearts", -24), ("A", "Spades", 4))
-    skin = outlined(SKIN_LINE, 2)
+    fingers = "M-12 22C-20 8-20-8-12-14H12C18-2 16 12 10 22Z"
+    thumb = "M-12 22C-17 14-19 4-15-1C-9-3-6 1-3 0L2-13C6-20 15-16 13-8C13 2 17 10 10 22Z"
     return [
         path("M-50 17C-72 18-78 44-84 72L-92 104C-88 128-64 126-58 108L-50 70Z", SHIRT, **SHIRT_LINE),
-        path("M-117 62L-93 54L-66 98C-58 122-90 132-100 110Z", SHIRT, **SHIRT_LINE),
+        path("M-117 62L-93 54L-64 97C-52 122-88 134-100 110Z", SHIRT, **SHIRT_LINE),
         place(
-            -104, 34, path("M-12 22C-20 8-20-8-12-14H12C18-2 16 12 10 22Z", SKIN, **skin),
+            -104, 34, path(fingers, SKIN, **outlined(SKIN_LINE, 2)),
             (place(2, 4, place(0, -42, face(rank, name), scale=0.4), turn=turn) for rank, name, turn in fan),
-            path("M-12 22C-18 12-19 2-14-2C-8-2-6 2-3 2L3-13C7-19 14-15 12-9C12 2 16 10 10 22Z", SKIN, **skin),
-            place(-1, 25, rect(-16, -7, 32, 14, WHITE, 4, **SHIRT_LINE), circle(7, 0, 2.6, DEEP_GOLD), turn=-14),
+            path(thumb, SKIN, **outlined(SKIN_LINE, 2)), _cuff(-1, 25, -14),
         ),
     ]
 
 
 def _resting_arm():
+    sleeve = "M50 17C72 18 78 42 86 70L98 100C102 114 92 126 72 142L54 124L70 102L53 68Z"
+    hand = "M0-10C-14-12-24-6-36-2C-42 2-38 7-33 6C-42 12-36 17-29 15C-30 21-22 21-16 18C-8 17 0 13 4 9Z"
     return [
-        path("M50 17C72 18 78 42 86 70L98 100C102 114 92 126 72 142L54 124L70 102L53 68Z", SHIRT, **SHIRT_LINE),
-        line("M70 102L80 98", "#7d739f", 1.6),
+        path(sleeve, SHIRT, **SHIRT_LINE), line("M70 102L80 98", "#7d739f", 1.6),
         place(
-            62, 134,
-            path("M0-10C-14-12-24-6-36-2C-42 2-38 7-33 6C-42 12-36 17-29 15C-30 21-22 21-16 18C-8 17 0 13 4 9Z",
-                 SKIN, **outlined(SKIN_LINE, 2)),
-            line("M-33 6L-22 3M-29 15L-18 10", SKIN_LINE, 1.4),
-            place(2, -1, rect(-7, -15, 14, 30, WHITE, 4, **SHIRT_LINE), circle(0, 6, 2.6, DEEP_GOLD), turn=-32),
+            62, 136, path(hand, SKIN, **outlined(SKIN_LINE, 2)),
+            line("M-33 6L-22 3M-29 15L-18 10", SKIN_LINE, 1.4), _cuff(2, -2, 56),
         ),
     ]
 

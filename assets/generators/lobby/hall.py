@@ -13,6 +13,7 @@ from sketch.shapes import (
 
 from . import view
 from .dealer import chip_stack
+from .logo import bulb
 
 WIDTH, HEIGHT = 1000, 1750
 WINDOW_Y = 53
@@ -48,7 +49,7 @@ def _fanlight():
         0, WINDOW_Y - OPENING - 20, line(arch, NIGHT, 48, opacity=0.4),
         clipped(path(arch, WHITE), panes, glow(0, 0, 300, 300, "#ff8a72", 0.7)),
         line(arch, BRONZE, 32), line(arch, GOLD, 26), line(arch, "#7c1537", 14),
-        place(0, -50, (glow(x, y, 17, 17, PALE_GOLD, 0.9) + circle(x, y, 4.5, WHITE) for x, y in bulbs)),
+        (bulb(x, y - 50, 4.5) for x, y in bulbs),
     )
 
 
@@ -106,7 +107,8 @@ def _wainscot():
 def _column():
     marble = linear("#8a5a6a", (0.3, "#ffe9c8"), (0.6, "#e5b898"), "#6a3c58", towards=(1, 0))
     lamp = [
-        glow(0, -30, 130, 160, WARM, 0.75), path("M-15 0H15L5 26L0 50L-5 26Z", BRASS, **outlined(BRONZE, 1.5)),
+        glow(0, -30, 130, 160, WARM, 0.75),
+        path("M-15 0H15L5 26L0 50L-5 26Z", BRASS, **outlined(BRONZE, 1.5)),
         path("M-13 0L-30-44Q-20-56-11-52Q0-68 11-52Q20-56 30-44L13 0Z", linear(WHITE, "#ffd36a"),
              **outlined(DEEP_GOLD, 2)),
         line("M-4 0L-11-52M4 0L11-52", DEEP_GOLD, 1.5),
@@ -114,7 +116,7 @@ def _column():
     return [
         rect(-42, -800, 84, 1190, BLACK, opacity=0.22), rect(-30, -800, 60, 1190, marble),
         (line(f"M{x}-800V340", "#7a4a5a", 2, opacity=0.3) for x in (-18, -6, 6, 18)),
-        (rect(-half, y, 2 * half, tall, BRASS, 4) for y, half, tall in ((338, 35, 14), (352, 41, 42), (-280, 35, 16))),
+        rect(-35, -280, 70, 16, BRASS, 4), rect(-35, 338, 70, 14, BRASS, 4), rect(-41, 352, 82, 42, BRASS, 4),
         place(0, -70, lamp),
     ]
 
@@ -135,20 +137,20 @@ def _valance():
     swag = "M-125-900V-690Q0-590 125-690V-900Z"
     one = [
         place(0, 12, path(swag, BLACK, opacity=0.3)), path(swag, linear("#56091f", "#c92e46")),
-        line("M-125-730Q0-630 125-730M-125-780Q0-680 125-780M-125-840Q0-740 125-840", "#56091f", 7, opacity=0.4),
+        (line(f"M-125 {y}q125 100 250 0", "#56091f", 7, opacity=0.4) for y in (-730, -780, -840)),
         line("M-125-690Q0-590 125-690", PALE_GOLD, 7),
         line("M-125-682Q0-582 125-682", DEEP_GOLD, 12, stroke_dasharray="3 4", stroke_linecap="butt"),
     ]
     tassel = line("M0-900V-660", PALE_GOLD, 5) + path("M0-668L11-624H-11Z", BRASS) + circle(0, -664, 8, GOLD)
-    return [(place(x, 0, one) for x in range(-500, 501, 250)), (place(x, 0, tassel) for x in range(-375, 376, 250))]
+    return [place(x, 0, one) for x in range(-500, 501, 250)] + [
+        place(x, 0, tassel) for x in range(-375, 376, 250)
+    ]
 
 
 def _potted_palm():
     def frond(colour):
-        leaflets = (
-            path(f"M0 {-y}q{y // 12 + 14}-6 {36 - abs(y - 90) // 4}-30q-20 4-{36 - abs(y - 90) // 4} 20z", colour)
-            for y in range(36, 150, 13)
-        )
+        reaches = {y: 34 - abs(y - 90) // 4 for y in range(40, 150, 15)}
+        leaflets = (path(f"M0 {-y}q20-6 {x}-30q-20 6 {-x} 22z", colour) for y, x in reaches.items())
         return mirrored(leaflets) + line("M0 0V-160", colour, 3)
 
     fronds = ((-52, "#15603c"), (52, "#15603c"), (-4, "#1c7a48"), (-27, "#2f9d58"), (26, "#38ab60"))

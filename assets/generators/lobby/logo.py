@@ -5,7 +5,7 @@ from sketch.emblems import (
 )
 from sketch.lettering import SERIF, arc_text, raised, text
 from sketch.shapes import (
-    circle, document, glow, linear, mirrored, outlined, path, place, polar, radial, shadow, slab,
+    circle, document, glow, linear, outlined, path, place, polar, radial, shadow, slab,
 )
 from table.cards import CORNER, HEIGHT, WIDTH, face
 
@@ -15,6 +15,11 @@ SIGN_RADIUS = 1500
 def _card(rank, name, x, y, scale, turn):
     under = shadow(slab(WIDTH, HEIGHT, BLACK, CORNER), softness=4)
     return place(x, y, under, face(rank, name), scale=scale, turn=turn)
+
+
+def bulb(x, y, radius):
+    """One of the lights round a sign."""
+    return glow(x, y, 3.4 * radius, 3.4 * radius, PALE_GOLD, 0.9) + circle(x, y, radius, WHITE)
 
 
 def _marquee():
@@ -27,23 +32,25 @@ def _marquee():
         shadow(path(board, BLACK), drop=8, softness=6, strength=0.6),
         path(board, BRONZE, **outlined(BRONZE, 16)),
         path(board, linear("#d92f48", "#7c1537"), **outlined(GOLD, 10)),
-        place(0, SIGN_RADIUS - 10, (glow(x, y, 9, 9, PALE_GOLD, 0.9) + circle(x, y, 3, WHITE) for x, y in bulbs)),
+        (bulb(x, y + SIGN_RADIUS - 10, 3) for x, y in bulbs),
     ]
 
 
 def picture():
     """The logo, 600 by 300."""
-    gold = ("#fffbe0", PALE_GOLD, "#f0a623")
-    first = raised(text("RV", 0, 0, 112, font=SERIF), 112, gold, "#a8620c", NIGHT)
-    second = raised(arc_text("BLACKJACK", 70, 70 - SIGN_RADIUS, 4), 70, (WHITE, CREAM, PALE_GOLD), "#b9720f", NIGHT)
-    letter_o = raised(text("O", 0, 0, 112, font=SERIF), 112, gold, "#a8620c", NIGHT)
+    def golden(letters):
+        face_colours = ("#fffbe0", PALE_GOLD, "#f0a623")
+        return raised(text(letters, 0, 0, 112, font=SERIF), 112, face_colours, "#a8620c", NIGHT)
+
+    bent = arc_text("BLACKJACK", 70, 70 - SIGN_RADIUS, 4)
     return document(
         600, 300,
         _card("A", "Spades", -196, -46, 0.82, -22), _card("K", "Hearts", 196, -46, 0.82, 22),
-        place(0, 14, _marquee()), place(0, 77, second),
-        place(0, -26, mirrored(place(122, 4, letter_o, turn=4)), first),
+        place(0, 14, _marquee()), place(0, 77, raised(bent, 70, (WHITE, CREAM, PALE_GOLD), "#b9720f", NIGHT)),
+        place(0, -26, (place(122 * side, 4, golden("O"), turn=4 * side) for side in (-1, 1)), golden("RV")),
         place(0, -128, path("M-22 10L-28-12L-12-3L0-18L12-3L28-12L22 10Z", GOLD, **outlined(NIGHT, 3))),
-        place(-250, 118, die(5), scale=0.44, turn=-18), place(252, 118, die(3, RED, WHITE), scale=0.44, turn=16),
+        place(-250, 118, die(5), scale=0.44, turn=-18),
+        place(252, 118, die(3, RED, WHITE), scale=0.44, turn=16),
         sparkle(-92, -124, 12, PALE_GOLD), sparkle(92, -124, 12, PALE_GOLD), sparkle(148, -90, 14),
         centred=True,
     )

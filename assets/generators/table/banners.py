@@ -9,7 +9,7 @@ from sketch.shapes import (
     shadow, star,
 )
 
-from .templates import BANNER_ORDER, picture, playing, prefab, sprite, track
+from .templates import BANNER_ORDER, CARD_ORDER, picture, playing, prefab, sprite, track
 
 WIDTH, HEIGHT = 316, 170
 # Below the cards' indices, so that the hand can still be read.
@@ -87,9 +87,9 @@ def _template(name, banner):
             "life": [0.5, 0.9], "speed": [1, 2.4], "angle": [0, 360], "size": [0.4, 1], "spin": [-180, 180],
             "fade": True,
         }
-        children.append({"name": "rays", "position": at, "sprite": sprite("rays", BANNER_ORDER - 1)})
+        children.append({"name": "rays", "sprite": sprite("rays", CARD_ORDER - 1)})
         children.append({"name": "sparks", "position": at, "particles": sparks})
-        tracks.append(track("rays", "scale", [0, 0.2], [0.35, 1, "outQuad"]))
+        tracks.append(track("rays", "scale", [0, 0.4], [0.35, 1.35, "outQuad"]))
         tracks.append(track("rays", "rotation", [0, [0, 0, 0]], [1.2, [0, 0, -40]]))
     elif name == "Bust":
         shakes = ([0.08 * step, [0, 0, angle], "inOutSine"] for step, angle in enumerate((-12, 10, -7, 8, 4)))
@@ -99,7 +99,7 @@ def _template(name, banner):
 
 def sources():
     """Yields each banner's picture and template, and the rays and sparks that they share."""
-    ray = path("M0 0L-20-160H20Z", linear(PALE_GOLD + "00", PALE_GOLD + "d0"))
+    ray = path("M0 0L-20-160H20Z", linear(PALE_GOLD + "00", (0.6, PALE_GOLD + "c0"), PALE_GOLD))
     halo = glow(0, 0, 140, 140, PALE_GOLD, 0.5)
     yield picture("rays", document(320, 320, halo, around(12, ray), centred=True, max_scale=1))
     spark = glow(0, 0, 18, 18, DEEP_GOLD, 0.8) + sparkle(0, 0, 17, "#fff6c8")

@@ -43,7 +43,7 @@ def _blank(fill=PAPER, edge="#b9ab8c"):
 
 def _index(rank, name):
     if rank == "10":
-        letters = narrow_digits(rank, INDEX_X, -56, 35, SUIT_COLOURS[name], 0.72)
+        letters = narrow_digits(rank, INDEX_X - 0.6, -56, 35, SUIT_COLOURS[name], 0.69)
     elif rank == "Q":
         letters = text(rank, INDEX_X, -58, 32, SUIT_COLOURS[name])
     else:
@@ -52,7 +52,7 @@ def _index(rank, name):
 
 
 def _pips(rank, name):
-    size = 35 if len(PIPS[rank]) <= 3 else 26 if len(PIPS[rank]) <= 8 else 24
+    size = 35 if len(PIPS[rank]) <= 3 else 26 if len(PIPS[rank]) <= 8 else 22.5
     return [
         suit(name, column * PIP_COLUMN, row * PIP_ROW, size, turn=180 if row > 0 else 0)
         for column, row in PIPS[rank]

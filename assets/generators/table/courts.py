@@ -71,7 +71,7 @@ def _queen(house):
         mirrored(path("M-1-20C16-21 20-9 19 2C19 9 26 12 24 20C22 27 12 27 8 20H-1Z", house.hair)),
         mirrored(line("M16 2C15 10 22 13 19 21", lighter(house.hair, 0.35), 0.8)),
         path("M-5 12V19L-12 22Q0 37 12 22L5 19V12Z", house.skin),
-        (circle(x, 26 - x * x / 11, 1.5, WHITE, stroke_width=0.4) for x in (-7.5, -5.3, -2.8, 0, 2.8, 5.3, 7.5)),
+        mirrored(circle(x, 26 - x * x / 11, 1.5, WHITE, stroke_width=0.4) for x in (0, 2.8, 5.3, 7.5)),
         place(0, 0, _face(house, lashes=True), scale=(0.94, 1)),
         path("M-3 9.4Q-.6 7.6.8 8.7Q2.4 7.6 4.6 9.4Q.8 13.4-3 9.4Z", RED, stroke="none"),
         mirrored(path("M0-18C12-19 17-10 14 3C12-6 5-8 0-13Z", house.hair), circle(13.6, 8, 2, PALE_GOLD)),

@@ -1,10 +1,14 @@
 """The table top: one opaque picture, drawn round the middle of the screen, that fills any screen's shape."""
 
-from sketch.emblems import BLACK, CREAM, DEEP_GOLD, NIGHT, PALE_GOLD, SUIT_COLOURS, WHITE, sparkle, suit
+import math
+
+from sketch.emblems import (
+    BLACK, CHIP_COLOURS, CREAM, DEEP_GOLD, GOLD, NIGHT, PALE_GOLD, SUIT_COLOURS, WHITE, sparkle, suit,
+)
 from sketch.lettering import arc_text
 from sketch.shapes import (
-    document, ellipse, glow, group, line, linear, mirrored, outlined, path, pattern, place, polar, radial,
-    rect, ring, slab,
+    darker, document, ellipse, group, lighter, line, linear, mirrored, mix, outlined, path, pattern, place,
+    polar, radial, rect, ring, slab,
 )
 
 from .templates import FELT_ORDER, picture, prefab, sprite
@@ -12,8 +16,9 @@ from .templates import FELT_ORDER, picture, prefab, sprite
 WIDTH, HEIGHT = 1020, 1620
 # The rules are printed on circles round this point behind the dealer.
 ARC_CENTRE_Y = -640
-RAIL_Y = 470
-DEALER_EDGE_Y = -560
+RAIL_Y = 392
+# Only tall screens see the dealer's edge of the table; on others it lies under the header.
+DEALER_EDGE_Y = -436
 
 
 def _cloth():
@@ -52,38 +57,55 @@ def _rules():
 def _seats():
     """The printed places of the two hands, which show while the table is empty."""
     return group(
-        place(0, -258, slab(190, 200, "none", 16, **outlined(CREAM, 2))),
-        (suit(name, x, -258, 26, CREAM) for name, x in zip(SUIT_COLOURS, (-54, -18, 18, 54))),
+        place(0, -258, slab(152, 174, "none", 12, **outlined(CREAM, 2))),
+        (suit(name, x, -258, 24, CREAM) for name, x in zip(SUIT_COLOURS, (-48, -16, 16, 48))),
         ring(0, 200, 78, CREAM, 3), ring(0, 200, 69, CREAM, 1.2), suit("Spades", 0, 198, 66, CREAM),
         opacity=0.16,
     )
 
 
-def _rails():
-    """The padded rail on the player's side and the wooden edge on the dealer's."""
-    curve = "M-560-200C-420-50-220 0 0 0S420-50 560-200"
-    layers = (
-        (-6, BLACK + "20", 56), (-2, BLACK + "30", 36), (0, DEEP_GOLD, 24), (8, "#5c2f1a", 32),
-        (66, NIGHT, 104), (62, "#2b1b4d", 84), (54, "#382463", 54), (46, "#473079", 20),
+def _rail():
+    """The padded rail on the player's side, and the carpet beyond it."""
+    def edge(drop):
+        return f"M-560 {drop - 130}C-420 {drop - 30}-220 {drop} 0 {drop}S420 {drop - 30} 560 {drop - 130}"
+
+    def below(drop, fill):
+        return path(edge(drop) + "V500H-560Z", fill)
+
+    lattice = pattern(48, 48, line("M0 24L24 0L48 24L24 48Z", "#2b1b4d", 2), sparkle(24, 24, 6, "#2b1b4d"))
+    padding = (
+        below(26 + 4 * step, mix(NIGHT, "#553a90", math.sin(math.pi * ((step + 1) / 25) ** 0.7)))
+        for step in range(24)
     )
-    return [
-        place(0, RAIL_Y, path(curve + "V400H-560Z", NIGHT)),
-        (place(0, RAIL_Y + drop, line(curve, colour, width)) for drop, colour, width in layers),
-        place(0, RAIL_Y + 28, line(curve, PALE_GOLD, 1.4, stroke_dasharray="7 7", opacity=0.45)),
-        place(
-            -WIDTH / 2, DEALER_EDGE_Y,
-            rect(0, 0, WIDTH, 40, linear(BLACK + "70", BLACK + "00")),
-            rect(0, -260, WIDTH, 260, linear(NIGHT, "#2b1b4d")),
-            rect(0, -34, WIDTH, 34, linear("#8a4b28", "#4a2414")),
-            rect(0, -3, WIDTH, 4, DEEP_GOLD),
-        ),
-        glow(0, DEALER_EDGE_Y - 22, 380, 14, PALE_GOLD, 0.25),
-    ]
+    return place(
+        0, RAIL_Y, (below(-4 * step, BLACK + "0c") for step in range(1, 8)),
+        below(0, PALE_GOLD), below(2, DEEP_GOLD), below(5, "#7d4223"), below(18, "#5c2f1a"), padding,
+        below(122, "#1c1238"), below(122, lattice),
+        (line(edge(drop), PALE_GOLD, 1.4, stroke_dasharray="7 7", opacity=0.4) for drop in (36, 108)),
+    )
+
+
+def _dealer_edge():
+    """The wooden edge on the dealer's side, with the house's rack of chips."""
+    def roll(colour):
+        rounded = linear(darker(colour, 0.5), (0.35, lighter(colour)), darker(colour, 0.55), towards=(1, 0))
+        for index, y in enumerate(range(-85, -22, 7)):
+            yield rect(-19, y, 38, 6.2, rounded, 1.5)
+            yield rect(index * 11 % 26 - 17, y, 7, 6.2, CREAM, opacity=0.8)
+
+    colours = [colour for colour in CHIP_COLOURS.values() for _ in range(2)]
+    return place(
+        0, DEALER_EDGE_Y,
+        rect(-WIDTH / 2, 0, WIDTH, 36, linear(BLACK + "70", BLACK + "00")),
+        rect(-WIDTH / 2, -380, WIDTH, 380, linear("#2d1408", (0.7, "#5c2f1a"), "#8a4b28")),
+        rect(-WIDTH / 2, -4, WIDTH, 5, GOLD), rect(-228, -92, 456, 76, NIGHT, 10, **outlined(DEEP_GOLD, 3)),
+        (place(44 * index - 198, 0, roll(colour)) for index, colour in enumerate(colours)),
+    )
 
 
 def sources():
     """Yields the felt and the table's template."""
-    layers = [_cloth(), _rules(), _seats(), _rails()]
+    layers = [_cloth(), _rules(), _seats(), _rail(), _dealer_edge()]
     yield picture("felt", document(WIDTH, HEIGHT, layers, centred=True, format="jpg"))
     felt = {"name": "felt", "sprite": sprite("felt", FELT_ORDER)}
     yield prefab("TableRoot", children=[felt, {"name": "chipRoot"}])
