@@ -1,8 +1,13 @@
 """The button family: a gradient face with a highlight, on a darker lip, in each of the game's colours."""
 
-from .drawing import INK, circle, edge, ellipse, rect, shadow, sprite
+from sketch.emblems import NIGHT
+from sketch.shapes import circle, document, ellipse, outlined, rect
 
-# A colour names its face's gradient; this is the lip below the face, and the outline of its title.
+from .palette import AMBER, BLUE, BRASS, GREEN, GREY, HOLLOW, IVORY, OLD_BRASS, PURPLE, RED
+from .panels import soft_edge
+
+FACES = {"green": GREEN, "red": RED, "amber": AMBER, "blue": BLUE, "purple": PURPLE, "grey": GREY}
+# The lip below each face, which is also the outline of its title.
 LIPS = {
     "green": "#146b2c",
     "red": "#861a28",
@@ -19,27 +24,27 @@ PRESSED_TINT = "#cfcfcf"
 
 def face(colour):
     """The nine-slice face of an oblong button."""
-    return sprite(
+    return document(
         104,
         104,
-        shadow(8, 12, 88, 85, 24, spread=7),
-        rect(4, 3, 96, 93, 28, LIPS[colour]),
-        rect(6.5, 5.5, 91, 80, 25.5, colour),
-        rect(8, 7, 88, 77, 24, "none", **edge("#ffffff", 2), stroke_opacity=0.35),
-        rect(14, 11, 76, 30, 15, "#ffffff", opacity=0.2),
+        soft_edge(8, 12, 88, 85, 24, spread=7),
+        rect(4, 3, 96, 93, LIPS[colour], 28),
+        rect(6.5, 5.5, 91, 80, FACES[colour], 25.5),
+        rect(8, 7, 88, 77, "none", 24, **outlined("#ffffff", 2), stroke_opacity=0.35),
+        rect(14, 11, 76, 30, "#ffffff", 15, opacity=0.2),
         border="36 30 36 46",
     )
 
 
 def disc(colour):
     """The face of a round button."""
-    return sprite(
+    return document(
         96,
         96,
-        circle(48, 53, 42, INK, opacity=0.3),
+        circle(48, 53, 42, NIGHT, opacity=0.3),
         circle(48, 50, 41, LIPS[colour]),
-        circle(48, 45, 41, "gold", **edge(LIPS["amber"], 1.5)),
-        circle(48, 45, 35.5, colour, **edge(LIPS[colour], 1.5)),
+        circle(48, 45, 41, BRASS, **outlined(LIPS["amber"], 1.5)),
+        circle(48, 45, 35.5, FACES[colour], **outlined(LIPS[colour], 1.5)),
         ellipse(48, 28, 24, 14, "#ffffff", opacity=0.22),
     )
 
@@ -47,12 +52,12 @@ def disc(colour):
 def switch(on):
     """A two-state switch, its knob to the right when it is on."""
     knob = 112 if on else 40
-    return sprite(
+    return document(
         152,
         80,
-        rect(3, 5, 146, 70, 35, "green" if on else "night", **edge("deepGold", 3)),
-        circle(knob, 44, 29, INK, opacity=0.35),
-        circle(knob, 40, 29, "cream", **edge("#b79a5c", 1.5)),
+        rect(3, 5, 146, 70, GREEN if on else HOLLOW, 35, **outlined(OLD_BRASS, 3)),
+        circle(knob, 44, 29, NIGHT, opacity=0.35),
+        circle(knob, 40, 29, IVORY, **outlined("#b79a5c", 1.5)),
         circle(knob, 40, 17, "#e3cf9f", opacity=0.5),
     )
 
@@ -92,9 +97,13 @@ def _action(colour):
     """A button of the table, with an icon above its title. Both fade under a veil while it is greyed."""
     icon = {"name": "icon", "type": "loader", "pos": [52, 13], "size": [72, 72]}
     title = _title(colour, [12, 82], [ACTION_SIZE[0] - 24, 42], 30)
-    title["outline"]["color"] = f"{INK}b0"
+    title["outline"]["color"] = f"{NIGHT}b0"
     *faces, veil = _faces(colour, ACTION_SIZE)
-    return {"type": "button", "size": ACTION_SIZE, "children": [*faces, veil, icon, title, veil | {"alpha": 0.6}]}
+    return {
+        "type": "button",
+        "size": ACTION_SIZE,
+        "children": [*faces, veil, icon, title, veil | {"alpha": 0.6}],
+    }
 
 
 def components():

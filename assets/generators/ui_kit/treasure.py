@@ -1,6 +1,10 @@
 """The shop's art: six hoards of coins and six of dice, each larger than the last, and the discount seals."""
 
-from .drawing import CREAM, INK, edge, ellipse, label, line, path, place, sparkle, sprite, star_outline, suit
+from sketch.emblems import CREAM, NIGHT, PALE_GOLD, sparkle, suit
+from sketch.lettering import text
+from sketch.shapes import document, ellipse, glow, line, outlined, path, place, star
+
+from .palette import BLUE, BRASS, GREEN, PURPLE, RED, WOOD, WOOD_EDGE
 from .props import chest, coin, die, gem, heap, sack, stack
 
 DISCOUNTS = (40, 50, 60)
@@ -11,13 +15,13 @@ def _cup(x, y):
     return place(
         x,
         y,
-        ellipse(0, -122, 56, 15, "#3a1a0a", **edge("#ffd257", 6)),
+        ellipse(0, -122, 56, 15, WOOD_EDGE, **outlined("#ffd257", 6)),
         die(-16, -132, "blue", 0.75, -14, (5, 1, 3)),
         die(22, -138, "gold", 0.7, 18, (6, 2, 4)),
-        path("M-56-122A56 15 0 0 0 56-122L44-10A44 12 0 0 1-44-10Z", "wood", **edge("#3a1a0a", 2.5)),
+        path("M-56-122A56 15 0 0 0 56-122L44-10A44 12 0 0 1-44-10Z", WOOD, **outlined(WOOD_EDGE, 2.5)),
         line("M-56-122A56 15 0 0 0 56-122M-45-20A45 12 0 0 0 45-20", "#ffd257", 6),
         line("M-40-98L-34-34", "#ffffff", 6, opacity=0.22),
-        suit("club", 0, -62, 42, "gold"),
+        suit("Clubs", 0, -62, 42, BRASS),
     )
 
 
@@ -31,21 +35,21 @@ def _coin_hoards():
         coin(34, -32, 1.1, 12),
     ]
     yield [
-        sack(0, -10, "red", heap(0, 0, 3, 3) + coin(16, -26, 0.6, 15), 1.12),
+        sack(0, -10, RED, heap(0, 0, 3, 3) + coin(16, -26, 0.6, 15), 1.12),
         stack(-96, -8, 4),
         stack(100, -14, 2),
         coin(70, -22, 0.9, 12),
     ]
-    yield [chest(0, -12, "wood", heap(0, -2, 6, 4), 1.05), stack(-106, -4, 3, 0.9), coin(104, -24, 0.9, 12)]
-    jewels = gem(-42, -28, "red", 0.9, -20) + gem(44, -26, "blue", 0.9, 20) + gem(0, -68, "green")
+    yield [chest(0, -12, WOOD, heap(0, -2, 6, 4), 1.05), stack(-106, -4, 3, 0.9), coin(104, -24, 0.9, 12)]
+    jewels = gem(-42, -28, RED, 0.9, -20) + gem(44, -26, BLUE, 0.9, 20) + gem(0, -68, GREEN)
     yield [
         stack(-112, -30, 9, 0.85),
         stack(112, -30, 11, 0.85),
-        chest(0, -20, "purple", heap(0, -2, 6, 6) + jewels, 1.06),
+        chest(0, -20, PURPLE, heap(0, -2, 6, 6) + jewels, 1.06),
         heap(-84, -6, 3, 3),
         heap(84, -6, 3, 2),
         coin(-28, -14, 0.7, -12),
-        gem(30, -8, "red", 0.9, 14),
+        gem(30, -8, RED, 0.9, 14),
     ]
 
 
@@ -62,17 +66,26 @@ def _dice_hoards():
         die(-78, -40, "white", 1.05, -10, (5, 1, 3)),
         die(78, -38, "red", 1.05, 10, (6, 2, 4)),
     ]
-    brimful = die(0, -30, "gold", 0.7) + die(-26, -8, "red", 0.7, -16) + die(26, -8, "white", 0.7, 14, (4, 5, 1))
+    brimful = (
+        die(0, -30, "gold", 0.7) + die(-26, -8, "red", 0.7, -16) + die(26, -8, "white", 0.7, 14, (4, 5, 1))
+    )
     yield [
-        sack(0, -10, "purple", brimful, 1.08),
+        sack(0, -10, PURPLE, brimful, 1.08),
         die(-96, -36, "white", 0.9, -10, (5, 1, 3)),
         die(104, -52, "blue", 0.8, 14),
         die(70, -26, "red", 0.8, 6, (6, 2, 4)),
     ]
-    piled = [(0, -58, "gold"), (-34, -36, "blue"), (34, -36, "red"), (-58, -8, "red"), (58, -8, "gold"), (0, -12, "white")]
+    piled = [
+        (0, -58, "gold"),
+        (-34, -36, "blue"),
+        (34, -36, "red"),
+        (-58, -8, "red"),
+        (58, -8, "gold"),
+        (0, -12, "white"),
+    ]
     load = "".join(die(x, y, colour, 0.78, x // 4, (5, 1, 3)) for x, y, colour in piled)
     yield [
-        chest(0, -14, "wood", load, 1.06),
+        chest(0, -14, WOOD, load, 1.06),
         die(-106, -32, "white", 0.85, -12, (6, 2, 4)),
         die(106, -30, "gold", 0.85, 12, (4, 5, 1)),
     ]
@@ -80,40 +93,52 @@ def _dice_hoards():
 
 def _hoard(parts, rank):
     """A hoard on its shadow. The higher its rank, the more it sparkles."""
-    glints = [(-78, -128, 11), (92, -150, 13), (-112, -176, 9), (58, -206, 9), (126, -196, 12), (-52, -214, 10)]
-    ground = ellipse(0, -6, 100 + rank * 8, 24, "gloom", opacity=0.8)
+    glints = [
+        (-78, -128, 11),
+        (92, -150, 13),
+        (-112, -176, 9),
+        (58, -206, 9),
+        (126, -196, 12),
+        (-52, -214, 10),
+    ]
+    ground = glow(0, -6, 100 + rank * 8, 24, NIGHT, 0.8)
     return ground + "".join(parts) + "".join(sparkle(*glint) for glint in glints[:rank])
 
 
 def _starter_pack():
-    load = heap(0, -2, 6, 5) + die(-44, -34, "red", 0.62, -14, (6, 2, 4)) + die(42, -38, "white", 0.62, 14, (5, 1, 3))
+    load = (
+        heap(0, -2, 6, 5)
+        + die(-44, -34, "red", 0.62, -14, (6, 2, 4))
+        + die(42, -38, "white", 0.62, 14, (5, 1, 3))
+    )
     parts = [
         stack(-118, -26, 7, 0.8),
         stack(118, -26, 9, 0.8),
-        chest(0, -18, "red", load + coin(0, -66, 0.62, 8)),
+        chest(0, -18, RED, load + coin(0, -66, 0.62, 8)),
         heap(-92, -6, 3, 3, 0.55),
         die(104, -22, "blue", 0.66, 10, (4, 5, 1)),
         coin(54, -12, 0.6, 12),
-        gem(-30, -6, "green", 0.7, -12),
+        gem(-30, -6, GREEN, 0.7, -12),
     ]
-    return sprite(500, 400, place(250, 368, _hoard(parts, 6), scale=1.62))
+    return document(500, 400, place(250, 368, _hoard(parts, 6), scale=1.62))
 
 
 def _seal(*lettering):
-    burst = star_outline(14, 54, 46)
-    return sprite(
+    return document(
         120,
         120,
-        place(60, 63, path(burst, INK, opacity=0.35)),
-        place(60, 59, path(burst, "red", **edge("#ffe28a", 3)), *lettering, turn=10),
+        place(60, 63, star(14, 54, 46, NIGHT, opacity=0.35)),
+        place(60, 59, star(14, 54, 46, RED, **outlined(PALE_GOLD, 3)), *lettering, turn=10),
     )
 
 
 def sprites():
     for kind, hoards in (("coin", _coin_hoards()), ("dice", _dice_hoards())):
         for rank, parts in enumerate(hoards, start=1):
-            yield f"{kind}{rank}", sprite(300, 260, place(150, 238, _hoard(parts, rank)))
+            yield f"{kind}{rank}", document(300, 260, place(150, 238, _hoard(parts, rank)))
     for discount in DISCOUNTS:
-        yield f"dazhe_{discount}", _seal(label(0, 4, f"{discount}%", 33, CREAM), label(0, 30, "OFF", 25, "#ffe28a"))
+        yield f"dazhe_{discount}", _seal(
+            text(f"{discount}%", 0, 4, 33, CREAM), text("OFF", 0, 30, 25, PALE_GOLD)
+        )
     yield "seal", _seal()
     yield "starter_pack", _starter_pack()
