@@ -116,7 +116,7 @@ ICONS = {
     "icon_treasure": _treasure,
     "icon_tax": _tax,
     "icon_broken": _broken_piece,
-    "icon_start": _start,
+    "icon_depart": _start,
     "icon_none": list,
 }
 

@@ -16,7 +16,7 @@ class Landing(NamedTuple):
     colour: str
 
 
-START = Landing(NO_ITEM, "icon_start", "", "#fff8e7")
+START = Landing(NO_ITEM, "icon_depart", "", "#fff8e7")
 EMPTY = Landing(NO_ITEM, "icon_none", "", "#d9cfc0")
 WIN_PIECE = Landing(PIECE, "icon_random", "event_mystery", "#a35cf5")
 LOSE_PIECE = Landing(PIECE, "icon_broken", "event_punish", "#e5484d")
