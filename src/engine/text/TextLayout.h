@@ -1,9 +1,11 @@
 #pragma once
 
-#include "engine/base/Color.h"
-#include "engine/base/Geometry.h"
+#include "engine/text/TextStyle.h"
+#include "engine/text/Typesetting.h"
 
+#include <cstdint>
 #include <limits>
+#include <string>
 #include <string_view>
 
 namespace Orvo {
@@ -11,25 +13,8 @@ namespace Orvo {
 class DrawList;
 struct DrawContext;
 
-enum class TextAlign { Start, Centre, End };
-
-// Lengths are design pixels.
-struct TextStyle {
-    float fontSize = 28;
-    Color color;
-    TextAlign align = TextAlign::Centre;
-    TextAlign verticalAlign = TextAlign::Centre;
-    float lineSpacing = 1;
-    bool wrap = false;
-    float outlineWidth = 0;
-    Color outlineColor{0, 0, 0, 1};
-    glm::vec2 shadowOffset{0};
-    Color shadowColor{0, 0, 0, 0};
-
-    bool operator==(const TextStyle&) const = default;
-};
-
-// UTF-8 text with colour tags, set in the default font within a box. Text that would not fit shrinks.
+// UTF-8 text with colour tags, set in the default font within a box. Text that would not fit shrinks. Nothing
+// is worked out until it is measured or drawn.
 class TextLayout {
 public:
     // A side of the box that sets no limit; the text is then aligned about the box's origin.
@@ -37,6 +22,9 @@ public:
 
     TextLayout() = default;
     TextLayout(std::string_view text, const TextStyle& style, glm::vec2 box);
+
+    // Keeps what was worked out when nothing differs.
+    void Set(std::string_view text, const TextStyle& style, glm::vec2 box);
 
     [[nodiscard]] glm::vec2 Size() const;
 
@@ -46,6 +34,18 @@ public:
     // Glyphs are rasterised for their size on the screen. The box's top left is the context's origin.
     void Draw(DrawList& list, const DrawContext& context,
               int characters = std::numeric_limits<int>::max()) const;
+
+private:
+    [[nodiscard]] const Typesetting& Typeset() const;
+    // Notes the scale of this frame, and tells whether it differs from that of the frame before.
+    [[nodiscard]] bool IsZooming(float scale) const;
+
+    std::string text_;
+    TextStyle style_;
+    glm::vec2 box_{Unbounded};
+    mutable Typesetting typesetting_;
+    mutable float drawnScale_ = 0;
+    mutable int64_t drawnFrame_ = std::numeric_limits<int64_t>::min();
 };
 
 }

@@ -17,7 +17,18 @@ public:
     [[nodiscard]] static Keyframes Read(const JsonNode& keys);
 
     [[nodiscard]] float Duration() const;
+    // Holds the first value before its key, and the last after.
     [[nodiscard]] glm::vec4 Sample(float seconds) const;
+
+private:
+    struct Key {
+        float time = 0;
+        glm::vec4 value{0};
+        // Of the way to this key.
+        Ease ease = Ease::Linear;
+    };
+
+    std::vector<Key> keys_;
 };
 
 }

@@ -2,19 +2,22 @@
 
 #include "core/Ref.h"
 #include "engine/assets/Sprite.h"
-#include "engine/base/Color.h"
 #include "engine/draw/Material.h"
-#include "engine/scene/Attachment.h"
+#include "engine/scene/attachments/Renderer.h"
 
 namespace Orvo {
 
 // Draws a sprite centred on its object, 100 design pixels to the unit.
-class SpriteRenderer : public Attachment {
+class SpriteRenderer : public Renderer {
 public:
     Ref<const Sprite> sprite;
-    Color color;
     Material material = Material::Plain;
-    int sortingOrder = 0;
+    // How much of it the dissolve material has eaten away, from 0 to 1.
+    float dissolve = 0;
+
+private:
+    void Draw(DrawList& list, const Placement& placement) const override;
+    [[nodiscard]] const Sprite* PlainSprite() const override;
 };
 
 }

@@ -1,0 +1,97 @@
+#include "engine/scene/attachments/Animator.h"
+
+#include "core/Exception.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/attachments/SpriteRenderer.h"
+#include "engine/scene/templates/AnimationSet.h"
+
+#include <fmt/format.h>
+
+#include <cmath>
+
+namespace Orvo {
+
+namespace {
+
+Handle<SceneObject> FindTarget(SceneObject& root, const AnimationTrack& track)
+{
+    Handle<SceneObject> target = root;
+    for (const std::string& name : track.path) {
+        target = target ? target->FindChild(name) : nullptr;
+    }
+    return target;
+}
+
+void Apply(SceneObject& target, AnimatedProperty property, glm::vec4 value)
+{
+    switch (property) {
+    case AnimatedProperty::Position:
+        target.localPosition = glm::vec3(value);
+        break;
+    case AnimatedProperty::Rotation:
+        target.SetLocalRotation(glm::vec3(value));
+        break;
+    case AnimatedProperty::Scale:
+        target.localScale = glm::vec3(value);
+        break;
+    case AnimatedProperty::Alpha:
+        target.alpha = value.x;
+        break;
+    case AnimatedProperty::Color:
+        if (const auto renderer = target.Find<Renderer>()) {
+            renderer->color = {value.r, value.g, value.b, value.a};
+        }
+        break;
+    case AnimatedProperty::Dissolve:
+        if (const auto renderer = target.Find<SpriteRenderer>()) {
+            renderer->dissolve = value.x;
+        }
+        break;
+    case AnimatedProperty::Active:
+        target.SetActive(value.x >= 0.5f);
+        break;
+    }
+}
+
+}
+
+void Animator::Play(std::string_view state)
+{
+    if (!animations || !animations->clips.contains(state)) {
+        throw Exception(fmt::format("The animator of '{}' has no state '{}'", Owner().name, state));
+    }
+    clip_ = animations->clips.find(state)->second;
+    state_ = state;
+    targets_.clear();
+    for (const AnimationTrack& track : clip_->tracks) {
+        targets_.push_back(FindTarget(Owner(), track));
+    }
+    Rewind(*this);
+    Step();
+}
+
+void Animator::OnActivated()
+{
+    if (animations && !animations->defaultState.empty()) {
+        Play(animations->defaultState);
+    } else if (clip_) {
+        Resume(*this);
+    }
+}
+
+bool Animator::Step()
+{
+    const Ref<const AnimationClip> clip = clip_;
+    const bool loops = clip->loop && clip->duration > 0;
+    const auto time = static_cast<float>(loops ? std::fmod(Seconds(), clip->duration) : Seconds());
+    // A track that activates the animator's own object starts the default clip in this one's place.
+    for (size_t index = 0; clip == clip_ && index < targets_.size(); ++index) {
+        if (targets_[index]) {
+            const AnimationTrack& track = clip->tracks[index];
+            Apply(*targets_[index], track.property, track.keys.Sample(time));
+        }
+    }
+    return loops || time < clip->duration;
+}
+
+}

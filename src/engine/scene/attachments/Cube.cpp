@@ -1,0 +1,105 @@
+#include "engine/scene/attachments/Cube.h"
+
+#include "engine/scene/view/Placement.h"
+
+#include <glm/geometric.hpp>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace Orvo {
+
+namespace {
+
+// A face's picture as seen from outside. Each is upright when one quarter or half turn about x or y has
+// brought it to the front.
+struct Face {
+    glm::vec3 normal;
+    glm::vec3 right;
+    glm::vec3 up;
+};
+
+const std::array<Face, 6> Faces{{
+    {{0, 0, -1}, {1, 0, 0}, {0, 1, 0}},
+    {{0, 0, 1}, {-1, 0, 0}, {0, 1, 0}},
+    {{1, 0, 0}, {0, 0, 1}, {0, 1, 0}},
+    {{-1, 0, 0}, {0, 0, -1}, {0, 1, 0}},
+    {{0, 1, 0}, {1, 0, 0}, {0, 0, 1}},
+    {{0, -1, 0}, {1, 0, 0}, {0, 0, -1}},
+}};
+
+using Quad = std::array<glm::vec2, 4>;
+
+const Quad WholeFace{{{0, 0}, {1, 0}, {1, 1}, {0, 1}}};
+// Where a face shows its base colour: inside any rim, and clear of the pips.
+const glm::vec2 BaseUv{0.5f, 0.1f};
+
+// A face turned to the viewer is almost fully lit, so that a die at rest reads well.
+const glm::vec3 TowardLight{-0.2f, 0.6f, -0.775f};
+constexpr float Ambient = 0.66f;
+constexpr float Diffuse = 0.42f;
+
+// A quad with a fringe of the given width that fades out, which smooths its edges without multisampling.
+void AddSoftQuad(DrawList& list, const Sprite& sprite, const Quad& corners, const Quad& uvs, float fringe,
+                 const DrawContext& context)
+{
+    std::vector<MeshVertex> vertices;
+    std::vector<int> indices{0, 1, 2, 0, 2, 3};
+    for (size_t corner = 0; corner < corners.size(); ++corner) {
+        vertices.push_back({.position = corners[corner], .uv = uvs[corner]});
+    }
+    const glm::vec2 centre = (corners[0] + corners[2]) / 2.0f;
+    for (int from = 0; from < 4; ++from) {
+        const int to = (from + 1) % 4;
+        const glm::vec2 along = glm::normalize(corners[to] - corners[from]);
+        glm::vec2 outward{along.y, -along.x};
+        outward *= std::copysign(fringe, glm::dot(outward, corners[from] - centre));
+        const int first = static_cast<int>(vertices.size());
+        vertices.push_back({corners[from] + outward, uvs[from], {1, 1, 1, 0}});
+        vertices.push_back({corners[to] + outward, uvs[to], {1, 1, 1, 0}});
+        indices.insert(indices.end(), {from, to, first + 1, from, first + 1, first});
+    }
+    list.AddMesh(&sprite, vertices, indices, context);
+}
+
+}
+
+void Cube::Draw(DrawList& list, const Placement& placement) const
+{
+    const Pose& pose = placement.pose;
+    const float handedness = std::copysign(1.0f, glm::determinant(pose.axes));
+    const float edgePixels = size * glm::length(pose.axes[0]) * glm::length(placement.world.transform.x);
+
+    for (size_t index = 0; index < Faces.size(); ++index) {
+        const Face& face = Faces[index];
+        const glm::vec3 normal =
+            glm::normalize(glm::cross(pose.axes * face.up, pose.axes * face.right)) * handedness;
+        // Written so that it also drops the faces of a cube scaled to nothing, whose normals are no numbers.
+        const bool facesViewer = normal.z * edgePixels < -0.1f;
+        if (!facesViewer || !faces[index]) {
+            continue;
+        }
+        const Sprite& sprite = *faces[index];
+
+        // The mesh is given in the sprite's own pixels, from which the list picks the level.
+        const float scale = edgePixels / sprite.size.x;
+        Quad corners;
+        std::ranges::transform(WholeFace, corners.begin(), [&](glm::vec2 uv) {
+            const glm::vec3 point = face.normal / 2.0f + face.right * (uv.x - 0.5f) + face.up * (0.5f - uv.y);
+            return placement.world.transform.Apply(glm::vec2(pose.Apply(point * size))) / scale;
+        });
+        const float light = std::min(1.0f, Ambient + Diffuse * glm::dot(normal, TowardLight));
+        const DrawContext context{{{scale, 0}, {0, scale}},
+                                  placement.world.clip,
+                                  placement.world.tint * color * Color{light, light, light}};
+
+        // The body fills the gaps that a picture with rounded corners would leave.
+        if (!sprite.opaque) {
+            AddSoftQuad(list, sprite, corners, {BaseUv, BaseUv, BaseUv, BaseUv}, 1 / scale, context);
+        }
+        AddSoftQuad(list, sprite, corners, WholeFace, 1 / scale, context);
+    }
+}
+
+}
