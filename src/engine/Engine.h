@@ -24,6 +24,7 @@ class ReviewManager;
 class SceneGraph;
 class Stage;
 class TweenRunner;
+struct InputEvent;
 
 // The frame loop and the services that it drives. The host owns it; there is one at a time, on the main
 // thread. A frame is: input and focus, finished loads, update, tweens and animations, late update, deferred
@@ -86,6 +87,9 @@ public:
 
 private:
     struct State;
+
+    void Dispatch(const InputEvent& event);
+    void CancelTouch();
 
     std::unique_ptr<State> state_;
 };

@@ -34,8 +34,11 @@ std::string WithStack(std::string_view message, const StackTrace& stack)
 
 ILog& LogWriter::Sink() const
 {
-    static StandardErrorSink fallback;
-    return iLog_ ? *iLog_ : fallback;
+    static StandardErrorSink standardError;
+    if (iLog_) {
+        return *iLog_;
+    }
+    return fallback_ ? *fallback_ : standardError;
 }
 
 void LogWriter::Trace(std::string_view msg, const StackTrace& stack) const

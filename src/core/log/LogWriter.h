@@ -22,6 +22,9 @@ public:
 
     void SetILog(std::shared_ptr<ILog> sink) { iLog_ = std::move(sink); }
 
+    // Takes, in place of standard error, what is logged while there is no logger or it has no sink.
+    static void SetFallback(std::shared_ptr<ILog> sink) { fallback_ = std::move(sink); }
+
     // Whether messages of the level are written. Errors and console lines always are.
     [[nodiscard]] virtual bool CheckLogLevel(int /*level*/) const { return true; }
 
@@ -48,6 +51,7 @@ private:
     [[nodiscard]] virtual bool EchoesConsole() const { return false; }
     [[nodiscard]] ILog& Sink() const;
 
+    static inline std::shared_ptr<ILog> fallback_;
     std::shared_ptr<ILog> iLog_;
 };
 

@@ -15,6 +15,14 @@ std::function<int64_t()>& Source()
     return source;
 }
 
+WallClock::LocalTime localTimeOrigin = WallClock::LocalTime::System;
+
+DateTime SystemUtcNow()
+{
+    const auto sinceEpoch = std::chrono::floor<Ticks>(std::chrono::system_clock::now().time_since_epoch());
+    return {DateTime::UnixEpochTicks + sinceEpoch.count(), DateTimeKind::Utc};
+}
+
 std::chrono::seconds LocalOffset(DateTime utc)
 {
     const std::time_t seconds = utc.MillisecondsSince(DateTime::UnixEpoch()) / 1000;
@@ -24,25 +32,24 @@ std::chrono::seconds LocalOffset(DateTime utc)
 
 }
 
-void WallClock::SetSource(std::function<int64_t()> utcMilliseconds)
+void WallClock::SetSource(std::function<int64_t()> utcMilliseconds, LocalTime localTime)
 {
     Source() = std::move(utcMilliseconds);
+    localTimeOrigin = Source() ? localTime : LocalTime::System;
 }
 
 DateTime WallClock::UtcNow()
 {
-    if (Source()) {
-        return DateTime::UnixEpoch().AddMilliseconds(Source()());
-    }
-    const auto sinceEpoch = std::chrono::floor<Ticks>(std::chrono::system_clock::now().time_since_epoch());
-    return {DateTime::UnixEpochTicks + sinceEpoch.count(), DateTimeKind::Utc};
+    return Source() ? DateTime::UnixEpoch().AddMilliseconds(Source()()) : SystemUtcNow();
 }
 
 DateTime WallClock::LocalNow()
 {
-    const DateTime utc = UtcNow();
-    const Ticks offset = Source() ? Ticks{0} : LocalOffset(utc);
-    return {utc.Ticks + offset.count(), DateTimeKind::Local};
+    if (localTimeOrigin == LocalTime::Source) {
+        return {UtcNow().Ticks, DateTimeKind::Local};
+    }
+    const DateTime utc = SystemUtcNow();
+    return {utc.Ticks + Ticks{LocalOffset(utc)}.count(), DateTimeKind::Local};
 }
 
 }

@@ -24,7 +24,7 @@ void Package::Open()
     }
     const std::filesystem::path index = folder_ / "index.json";
     for (const auto& [address, description] : JsonNode::Parse(ReadFile(index), index).Members()) {
-        entries_.emplace(address, Entry{description["type"].As<std::string>(), description});
+        entries_.emplace(address, Entry{description["type"].As<std::string>(), description, {}});
     }
     isOpen_ = true;
 }

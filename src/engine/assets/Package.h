@@ -2,9 +2,9 @@
 
 #include "core/Ref.h"
 #include "core/async/OrvoTask.h"
+#include "core/log/Log.h"
 #include "engine/assets/AssetHandle.h"
 #include "engine/base/Lifetime.h"
-#include "engine/base/RunGuarded.h"
 
 #include <filesystem>
 #include <functional>
@@ -56,8 +56,8 @@ public:
     {
         auto finish = [this, address = std::string(address), complete = std::move(complete)] {
             Ref<const T> asset;
-            RunGuarded([&] { asset = Load<T>(address).template Get<T>(); });
-            RunGuarded([&] { complete(asset); });
+            Log::Guard([&] { asset = Load<T>(address).template Get<T>(); });
+            Log::Guard([&] { complete(asset); });
         };
         if (IsLoaded(address, typeid(T))) {
             finish();

@@ -28,6 +28,7 @@ private:
 
     struct Voice {
         AudioDevice::VoiceId id = 0;
+        // Null once it has ended.
         Ref<const AudioClip> clip;
         // Empty for a one-shot.
         Handle<AudioSource> source;
@@ -43,6 +44,7 @@ private:
     void Play(AudioSource& source, double delaySeconds);
     void SetPaused(AudioSource& source, bool paused);
     [[nodiscard]] bool IsPlaying(const AudioSource& source) const;
+    void EndLap(Voice& voice);
     void Flush(Voice& voice);
 
     AudioDevice& device_;

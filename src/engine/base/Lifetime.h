@@ -3,6 +3,7 @@
 #include "engine/base/Handle.h"
 
 #include <cstdint>
+#include <memory>
 
 namespace Orvo {
 
@@ -18,6 +19,7 @@ public:
 
 private:
     Handle<EngineObject> object_;
+    std::weak_ptr<const Entity> entity_;
     int64_t instanceId_ = 0;
 };
 

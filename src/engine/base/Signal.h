@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/log/Log.h"
 #include "engine/base/Lifetime.h"
-#include "engine/base/RunGuarded.h"
 
 #include <algorithm>
 #include <functional>
@@ -34,7 +34,7 @@ public:
         DropOrphans();
         for (const auto& listener : std::vector(listeners_)) {
             if (std::ranges::count(listeners_, listener) != 0 && !listener->owner.IsOver()) {
-                RunGuarded([&] { listener->callback(args...); });
+                Log::Guard([&] { listener->callback(args...); });
             }
         }
     }

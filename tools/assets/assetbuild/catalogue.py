@@ -1,11 +1,13 @@
 """Gives each source its package, address and type, and plans the files to be made from it."""
 
+import io
 import json
 import math
+import wave
 from dataclasses import dataclass, field
 from xml.etree import ElementTree
 
-from . import converters
+from . import converters, midi
 from .errors import AssetError
 from .output import Product
 from .sources import Source
@@ -122,7 +124,22 @@ def _plan(source, stem, suffix):
         file, product = f"{stem}.ogg", Product(source.content, source.label, converters.render_music)
     else:
         file, product = stem + suffix, Product(source.content, source.label)
-    return Asset(source, {"type": TYPES[suffix], "file": file}, {file: product}, document)
+    entry = {"type": TYPES[suffix], "file": file}
+    if entry["type"] == "audio":
+        entry["seconds"] = _duration(source, suffix)
+    return Asset(source, entry, {file: product}, document)
+
+
+def _duration(source, suffix):
+    try:
+        if suffix == ".mid":
+            return midi.duration(source.content)
+        with wave.open(io.BytesIO(source.content)) as sound:
+            return sound.getnframes() / sound.getframerate()
+    except (wave.Error, EOFError, ZeroDivisionError):
+        raise AssetError(f"{source.label}: malformed WAV, or not PCM") from None
+    except AssetError as error:
+        raise AssetError(f"{source.label}: {error}") from None
 
 
 def _plan_sprite(source, stem):

@@ -63,11 +63,11 @@ public:
 
 private:
     void Start(VoiceId voice, const AudioClip& clip, float volume, bool loop) override;
-    OffscreenOutput& Output();
+    OffscreenOutput& OutputFor(const DrawList& list);
 
     Screen screen_;
     DataFolder data_;
-    std::chrono::sys_time<std::chrono::milliseconds> wallClockStart_;
+    std::chrono::milliseconds utcAtStart_;
     int64_t frames_ = 0;
     std::chrono::milliseconds jumps_{0};
     std::vector<InputEvent> input_;

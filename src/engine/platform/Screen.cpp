@@ -1,0 +1,23 @@
+#include "engine/platform/Screen.h"
+
+#include <charconv>
+
+namespace Orvo {
+
+std::optional<Screen> Screen::Parse(std::string_view text)
+{
+    const auto readSide = [](std::string_view digits, int& side) {
+        const char* end = digits.data() + digits.size();
+        const auto [stop, error] = std::from_chars(digits.data(), end, side);
+        return error == std::errc() && stop == end && side >= MinSide && side <= MaxSide;
+    };
+    Screen screen;
+    const size_t cross = text.find('x');
+    if (cross != std::string_view::npos && readSide(text.substr(0, cross), screen.width) &&
+        readSide(text.substr(cross + 1), screen.height)) {
+        return screen;
+    }
+    return std::nullopt;
+}
+
+}
