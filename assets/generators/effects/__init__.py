@@ -1,6 +1,6 @@
 """The effects that windows show in their holders, and the dice."""
 
-from . import dice, emblems, landings, light, rewards
+from . import dice, emblems, illustrations, landings, light, rewards
 from .template import SPRITE_FOLDER
 
 
@@ -11,3 +11,5 @@ def generate():
     for module in (rewards, landings, dice):
         for template in module.templates():
             yield f"Art/UIEffect/{template['name']}.prefab.json", template
+    yield "Art/UISprite/event_coin_gold.svg", illustrations.bag_of_gold()
+    yield "Art/UISprite/event_warning.svg", illustrations.tax_demand()
