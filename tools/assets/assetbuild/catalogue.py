@@ -162,9 +162,10 @@ def _plan_sprite(source, stem):
     if left + right > width or top + bottom > height:
         raise AssetError(f"{source.label}: data-border: larger than the sprite")
     [max_scale] = numbers("data-max-scale", 1, str(max(SPRITE_SCALES)), least=min(SPRITE_SCALES))
-    extension = root.get("data-format", "png")
-    if extension not in converters.RASTERISERS:
+    storage = root.get("data-format", "png")
+    if storage not in converters.RASTERISERS:
         raise AssetError(f"{source.label}: data-format: expected {' or '.join(converters.RASTERISERS)}")
+    extension, rasterise = converters.RASTERISERS[storage]
 
     opaque = extension == "jpg" or root.get("data-opaque") == "true"
     asset = Asset(source, {"type": "sprite", "size": [width, height], "border": border, "opaque": opaque,
@@ -174,6 +175,5 @@ def _plan_sprite(source, stem):
             file = f"{stem}@{scale}.{extension}"
             pixels = (math.ceil(width * scale), math.ceil(height * scale))
             asset.entry["levels"].append({"scale": scale, "file": file})
-            asset.files[file] = Product(source.content, source.label, converters.RASTERISERS[extension],
-                                        pixels)
+            asset.files[file] = Product(source.content, source.label, rasterise, pixels)
     return asset

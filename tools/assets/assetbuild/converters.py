@@ -1,6 +1,7 @@
 """Turns a source's bytes into a built file's bytes with the help of installed programs."""
 
 import json
+import os
 import subprocess
 import tempfile
 from array import array
@@ -10,6 +11,9 @@ from . import midi
 from .errors import AssetError
 
 JPEG_QUALITY = 88
+PALETTE_SPEED = 5  # From 1, the finest palette, to 11, the quickest.
+# Files are converted side by side already, and a program's own threads would only spin waiting for a core.
+ONE_THREAD = {"OMP_NUM_THREADS": "1"}
 
 SOUND_FONT = Path("/usr/share/sounds/sf2/TimGM6mb.sf2")
 SAMPLE_RATE = 44100
@@ -31,7 +35,13 @@ def rasterise_jpeg(svg, width, height):
     return _run(["pnmtojpeg", f"--quality={JPEG_QUALITY}", "--sample=1x1", "--optimize"], pixels)
 
 
-RASTERISERS = {"png": rasterise_png, "jpg": rasterise_jpeg}
+def rasterise_palette_png(svg, width, height):
+    return _run(["pngquant", f"--speed={PALETTE_SPEED}", "--strip", "-"], rasterise_png(svg, width, height))
+
+
+# For each `data-format`, the file's extension and what makes the file.
+RASTERISERS = {"png": ("png", rasterise_png), "jpg": ("jpg", rasterise_jpeg),
+               "png8": ("png", rasterise_palette_png)}
 
 
 def cut_font(description):
@@ -80,7 +90,7 @@ def render_music(score):
 
 def _run(command, given=b""):
     try:
-        result = subprocess.run(command, input=given, capture_output=True)
+        result = subprocess.run(command, input=given, capture_output=True, env=os.environ | ONE_THREAD)
     except FileNotFoundError:
         raise AssetError(f"{command[0]} is not installed; run scripts/setup") from None
     if result.returncode != 0:
