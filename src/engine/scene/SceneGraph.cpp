@@ -1,9 +1,9 @@
 #include "engine/scene/SceneGraph.h"
 
 #include "core/Exception.h"
+#include "core/log/Log.h"
 #include "engine/Engine.h"
 #include "engine/assets/PackageManager.h"
-#include "engine/base/RunGuarded.h"
 #include "engine/scene/Playback.h"
 #include "engine/scene/attachments/Camera.h"
 #include "engine/scene/templates/ObjectDescription.h"
@@ -114,7 +114,7 @@ void SceneGraph::Adopt(const Draft& draft)
 void SceneGraph::Wake(Behaviour& behaviour)
 {
     behaviours_.emplace_back(behaviour);
-    RunGuarded([&] { behaviour.Awake(); });
+    Log::Guard([&] { behaviour.Awake(); });
 }
 
 Handle<SceneObject> SceneGraph::Find(std::string_view name) const
@@ -166,7 +166,7 @@ void SceneGraph::Quit()
 {
     for (const Handle<Behaviour>& behaviour : std::vector(behaviours_)) {
         if (behaviour) {
-            RunGuarded([&] { behaviour->OnApplicationQuit(); });
+            Log::Guard([&] { behaviour->OnApplicationQuit(); });
         }
     }
 }
@@ -177,7 +177,7 @@ void SceneGraph::RunActiveBehaviours(void (Behaviour::*step)())
     for (size_t index = 0, count = behaviours_.size(); index < count; ++index) {
         if (behaviours_[index] && behaviours_[index]->Owner().IsActiveInHierarchy()) {
             Behaviour& behaviour = *behaviours_[index];
-            RunGuarded([&] { (behaviour.*step)(); });
+            Log::Guard([&] { (behaviour.*step)(); });
         }
     }
 }

@@ -1,7 +1,7 @@
 #include "engine/tween/Tween.h"
 
 #include "core/Exception.h"
-#include "engine/base/RunGuarded.h"
+#include "core/log/Log.h"
 
 #include <algorithm>
 #include <utility>
@@ -60,7 +60,7 @@ void Tween::Seek(double seconds)
     }
     Kill();
     if (const auto complete = std::exchange(complete_, nullptr)) {
-        RunGuarded(complete);
+        Log::Guard(complete);
     }
 }
 
@@ -68,7 +68,7 @@ void Tween::Apply(double seconds)
 {
     if (change_) {
         const float time = seconds < duration_ ? static_cast<float>(seconds / duration_) : 1;
-        RunGuarded([&] { change_(Evaluate(ease_, time)); });
+        Log::Guard([&] { change_(Evaluate(ease_, time)); });
     }
 }
 

@@ -52,7 +52,8 @@ TEST_F(PreferencesTest, KeepsFlushedStringsAndIntegersApart)
 TEST_F(PreferencesTest, SetsEachUnreadableFileAsideUnderANameOfItsOwn)
 {
     const std::string contents[] = {
-        "", R"({"a": 1, "record": "{\"ca)", "[1]", R"({"a": 1, "b": [2]})", R"({"a": 4294967296})", "\x89PNG"};
+        "",       R"({"a": 1, "record": "{\"ca)", "[1]", R"({"a": 1, "b": [2]})", R"({"a": 4294967296})",
+        "\x89PNG"};
     for (int number = 0; const std::string& content : contents) {
         SCOPED_TRACE(content);
         temporary.Write("prefs.json", content);
@@ -98,7 +99,8 @@ TEST_F(PreferencesTest, RefusesASecondGameUntilTheFirstHasGone)
 {
     const std::filesystem::path nested = temporary.Path() / "made/on/demand";
     std::optional<DataFolder> first(nested);
-    EXPECT_THAT([&] { DataFolder second(nested); }, ThrowsMessage<std::exception>(HasSubstr("already running")));
+    EXPECT_THAT([&] { DataFolder second(nested); },
+                ThrowsMessage<std::exception>(HasSubstr("already running")));
     first.reset();
     EXPECT_NO_THROW(DataFolder{nested});
 }
