@@ -56,8 +56,9 @@ std::unique_ptr<AudioDevice> Speakers::Open()
     }
 }
 
-Speakers::Speakers() : audio_(SDL_INIT_AUDIO, "there is no sound device")
+Speakers::Speakers()
 {
+    StartSdl(SDL_INIT_AUDIO, "there is no sound device");
     if (Mix_OpenAudio(SampleRate, MIX_DEFAULT_FORMAT, 2, BufferSamples) != 0) {
         ThrowSdlError("cannot open the sound device");
     }

@@ -38,7 +38,6 @@ private:
     Mix_Chunk* SamplesOf(const AudioClip& clip);
     [[nodiscard]] std::optional<int> ChannelOf(VoiceId voice) const;
 
-    SdlSubsystem audio_;
     // Null for a broken file.
     std::map<std::string, std::unique_ptr<Mix_Chunk, Deleter>> samples_;
     std::array<VoiceId, ChannelCount> channelVoices_{};

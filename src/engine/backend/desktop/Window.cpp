@@ -24,6 +24,7 @@ float ScaleToFit(glm::vec2 size, glm::vec2 room)
 
 SdlPtr<SDL_Window> OpenWindow(const std::string& title, glm::vec2 screenSize)
 {
+    StartSdl(SDL_INIT_VIDEO, NoDisplay);
     // Without a display SDL falls back on a driver that shows nothing.
     if (!Window::HasDisplay() && !SDL_GetHint(SDL_HINT_VIDEODRIVER)) {
         throw Exception(std::string(NoDisplay));
@@ -39,9 +40,7 @@ SdlPtr<SDL_Window> OpenWindow(const std::string& title, glm::vec2 screenSize)
     }
     const glm::ivec2 size = glm::round(screenSize * scale);
     SdlPtr<SDL_Window> window =
-        Own(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
-                             SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI),
-            "cannot open a window");
+        CreateSdlWindow(title.c_str(), size.x, size.y, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     SDL_SetWindowMinimumSize(window.get(), MinWindowSide, MinWindowSide);
     return window;
 }
@@ -50,7 +49,7 @@ SdlPtr<SDL_Window> OpenWindow(const std::string& title, glm::vec2 screenSize)
 
 Window::Window(const std::string& title, const Screen& screen)
     : screenSize_(screen.width, screen.height),
-      video_(SDL_INIT_VIDEO, NoDisplay),
+
       window_(OpenWindow(title, screenSize_)),
       renderer_(*window_, true)
 {

@@ -34,7 +34,6 @@ private:
     [[nodiscard]] glm::vec2 ToScreen(int x, int y) const;
 
     glm::vec2 screenSize_;
-    SdlSubsystem video_;
     SdlPtr<SDL_Window> window_;
     SdlRenderer renderer_;
 };

@@ -6,20 +6,21 @@ namespace Orvo {
 
 namespace {
 
-SdlSubsystem StartOffscreenVideo()
+SdlPtr<SDL_Window> OpenOffscreenWindow(glm::ivec2 size)
 {
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     SDL_SetHintWithPriority(SDL_HINT_RENDER_DRIVER, "opengles2", SDL_HINT_OVERRIDE);
-    return {SDL_INIT_VIDEO, "cannot draw off screen"};
+    StartSdl(SDL_INIT_VIDEO, "cannot draw off screen");
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    return CreateSdlWindow("", size.x, size.y, 0);
 }
 
 }
 
 OffscreenOutput::OffscreenOutput(glm::ivec2 size)
-    : size_(size),
-      video_(StartOffscreenVideo()),
-      window_(Own(SDL_CreateWindow("", 0, 0, size.x, size.y, 0), "cannot create an off-screen window")),
-      renderer_(*window_, false)
+    : size_(size), window_(OpenOffscreenWindow(size)), renderer_(*window_, false)
 {
 }
 

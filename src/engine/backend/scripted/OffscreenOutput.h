@@ -19,7 +19,6 @@ public:
 
 private:
     glm::ivec2 size_;
-    SdlSubsystem video_;
     SdlPtr<SDL_Window> window_;
     SdlRenderer renderer_;
 };

@@ -22,7 +22,7 @@ struct ScriptedOptions {
 
 // The backend of tests and tools: no display, no sound, and a clock that moves by exactly a sixtieth of a
 // second with each frame. Nothing is drawn unless asked for.
-class ScriptedBackend final : public Backend, private AudioDevice {
+class ScriptedBackend : public Backend, private AudioDevice {
 public:
     static constexpr int FramesPerSecond = 60;
 

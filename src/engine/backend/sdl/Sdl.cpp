@@ -11,21 +11,24 @@ void ThrowSdlError(std::string_view what)
     throw Exception(std::string(what) + ": " + SDL_GetError());
 }
 
-SdlSubsystem::SdlSubsystem(Uint32 flag, std::string_view failure) : flag_(flag)
+void StartSdl(Uint32 subsystem, std::string_view failure)
 {
     // Signals are the host's business.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    if (SDL_InitSubSystem(flag) != 0) {
+    if (SDL_WasInit(subsystem) == 0 && SDL_InitSubSystem(subsystem) != 0) {
         ThrowSdlError(failure);
     }
 }
 
-SdlSubsystem::~SdlSubsystem()
+SdlPtr<SDL_Window> CreateSdlWindow(const char* title, int width, int height, Uint32 flags)
 {
-    SDL_QuitSubSystem(flag_);
-    if (SDL_WasInit(SDL_INIT_VIDEO | SDL_INIT_AUDIO) == 0) {
-        SDL_Quit();
+    if (SDL_GL_LoadLibrary(nullptr) != 0) {
+        ThrowSdlError("cannot load OpenGL");
     }
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    return Own(SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                                flags | SDL_WINDOW_OPENGL),
+               "cannot open a window");
 }
 
 }

@@ -30,16 +30,11 @@ template <typename T>
     return SdlPtr<T>(object);
 }
 
-// Keeps one part of SDL initialised.
-class SdlSubsystem {
-public:
-    SdlSubsystem(Uint32 flag, std::string_view failure);
-    SdlSubsystem(const SdlSubsystem&) = delete;
-    SdlSubsystem& operator=(const SdlSubsystem&) = delete;
-    ~SdlSubsystem();
+// Starts a part of SDL for the rest of the process. It is never shut down, because the system's drivers leak
+// whenever they are unloaded.
+void StartSdl(Uint32 subsystem, std::string_view failure);
 
-private:
-    Uint32 flag_;
-};
+// A window for an SdlRenderer. The graphics driver stays loaded afterwards, for the same reason.
+[[nodiscard]] SdlPtr<SDL_Window> CreateSdlWindow(const char* title, int width, int height, Uint32 flags);
 
 }
