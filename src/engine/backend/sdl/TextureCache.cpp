@@ -123,6 +123,8 @@ void TextureCache::Load(std::span<SpriteEntry* const> missing)
             for (size_t job = nextJob++; job < jobs.size(); job = nextJob++) {
                 jobs[job]();
             }
+            // SDL frees a thread's error text only for the threads that it has started itself.
+            SDL_TLSCleanup();
         });
     }
 
