@@ -76,6 +76,15 @@ std::vector<DrawVertex> Cut(const std::vector<DrawVertex>& polygon, int axis, fl
     return kept;
 }
 
+// A rounding error may take a coordinate just beyond its texture, and a renderer then refuses the whole
+// batch.
+void KeepWithinTexture(std::span<DrawVertex> vertices)
+{
+    for (DrawVertex& vertex : vertices) {
+        vertex.uv = glm::clamp(vertex.uv, 0.0f, 1.0f);
+    }
+}
+
 Rect BoundsOf(std::span<const DrawVertex> vertices)
 {
     glm::vec2 start = vertices.front().position;
@@ -157,6 +166,7 @@ void DrawList::AddQuad(Paint paint, const Rect& area, const Rect& uv, const Draw
         AddTriangle(corners[0], corners[2], corners[3], context.clip);
     }
     item.count = vertices_.size() - item.first;
+    KeepWithinTexture(std::span(vertices_).subspan(item.first));
 
     if (item.count == 0 || (paint.sprite && color.a == 255 && RepeatsLastItem(item))) {
         vertices_.resize(item.first);
@@ -195,6 +205,7 @@ void DrawList::AddMesh(const Sprite* sprite, std::span<const MeshVertex> vertice
     if (added.empty()) {
         return;
     }
+    KeepWithinTexture(added);
     Paint paint;
     if (sprite) {
         paint = SpritePaint(*sprite, std::sqrt(outputArea / (uvArea * sprite->size.x * sprite->size.y)),

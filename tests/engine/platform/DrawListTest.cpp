@@ -53,6 +53,18 @@ TEST_F(DrawListTest, DropsWhatCannotBeSeen)
     EXPECT_THAT(Drawn(), IsEmpty());
 }
 
+TEST_F(DrawListTest, RoundingNeverTakesACoordinateBeyondItsTexture)
+{
+    for (int step = 0; step < 50; ++step) {
+        const Affine scaled{{0.96f, 0}, {0, 0.96027f}, glm::vec2(static_cast<float>(step) * 1.3f)};
+        list.AddSprite(card, spot, {scaled, screen.clip, {}});
+    }
+    for (const DrawVertex& vertex : list.Vertices()) {
+        ASSERT_THAT(vertex.uv.x, AllOf(Ge(0), Le(1)));
+        ASSERT_THAT(vertex.uv.y, AllOf(Ge(0), Le(1)));
+    }
+}
+
 TEST_F(DrawListTest, DrawsAPileOnceUnlessItsLayersAddUp)
 {
     for (int layer = 0; layer < 417; ++layer) {

@@ -63,9 +63,11 @@ void SdlRenderer::Draw(const DrawList& list, LevelChoice choice)
         } else {
             SDL_SetRenderDrawBlendMode(renderer, blending);
         }
-        SDL_RenderGeometry(renderer, textures[index],
-                           reinterpret_cast<const SDL_Vertex*>(&list.Vertices()[batch.first]),
-                           static_cast<int>(batch.count), nullptr, 0);
+        if (SDL_RenderGeometry(renderer, textures[index],
+                               reinterpret_cast<const SDL_Vertex*>(&list.Vertices()[batch.first]),
+                               static_cast<int>(batch.count), nullptr, 0) != 0) {
+            ThrowSdlError("cannot draw a batch of triangles");
+        }
     }
 }
 
