@@ -9,6 +9,8 @@ from .motion import LOOP_SECONDS, pose
 PIXELS_PER_UNIT = 100
 # Transparent pixels round a sprite, so that its edge stays smooth when it moves.
 PADDING = 2
+# A palette shows as rings in a glow, so only the layers that weigh much are stored with one.
+LARGEST_TRUE_COLOUR_AREA = 150 * 150
 KEYS_PER_CYCLE = 16
 # A wheel and what rides on it must agree closely, and they turn only once in the loop.
 FEWEST_KEYS = 96
@@ -99,13 +101,19 @@ def _tracks(target, motion):
             yield {"target": target, "property": name, "keys": keys}
 
 
+def _storage(index, box):
+    if index == 0:
+        return "jpg"
+    return "png8" if (box.right - box.left) * (box.bottom - box.top) > LARGEST_TRUE_COLOUR_AREA else "png"
+
+
 def sources(name, marks):
     """Yields the template `Art/PuzzleAnim/<name>` and the sprites of its layers."""
     children, tracks = [], []
     for index, layer in enumerate(layers(marks)):
         layer_name, box = f"layer{index}", _crop(layer)
         path = f"Art/PuzzleAnim/{name}/{layer_name}"
-        yield f"{path}.svg", document(layer, box, "png8" if index else "jpg")
+        yield f"{path}.svg", document(layer, box, _storage(index, box))
         sprite = {"image": f"Assets/{path}", "order": index}
         child = {"name": layer_name, "position": scene_position(_pivot(layer))}
         if layer.motion:

@@ -11,6 +11,7 @@ from .paint import alpha, radial
 
 SIZE = 540
 SQUARE = Box(0, 0, SIZE, SIZE)
+SCATTER_TRIES = 4
 
 
 class Mark(NamedTuple):
@@ -55,7 +56,12 @@ class Canvas:
         return self.random.uniform(low, high)
 
     def scatter(self, count, left, top, right, bottom):
-        return [(self.between(left, right), self.between(top, bottom)) for _ in range(count)]
+        """Places at random, but with few clumps: each is the loneliest of several tries."""
+        places = []
+        for _ in range(count):
+            tries = [(self.between(left, right), self.between(top, bottom)) for _ in range(SCATTER_TRIES)]
+            places.append(max(tries, key=lambda new: min((math.dist(new, old) for old in places), default=0)))
+        return places
 
     def fill(self, path, paint, opacity=1):
         self._add(path, paint, opacity, 'fill="{}" fill-opacity="{:.3f}"', 0)

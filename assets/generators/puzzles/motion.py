@@ -52,6 +52,12 @@ def twinkle(dimmest=0.25, beats=8, phase=0):
     return _wave("alpha", (1 + dimmest) / 2, (1 - dimmest) / 2, beats, phase + 0.25)
 
 
+def glint(beats=8, phase=0):
+    """Shrinks to a point and opens again."""
+    return tuple(channel for name in ("scale_x", "scale_y")
+                 for channel in _wave(name, 0.7, 0.4, beats, phase))
+
+
 def spin(turns=1):
     return (Channel("angle", lambda t: math.copysign(360, turns) * t, abs(turns), 0),)
 

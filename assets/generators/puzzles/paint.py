@@ -10,7 +10,8 @@ GOLD = "#ffc840"
 INK = "#241638"
 LAMPLIGHT = "#ffd977"
 SHADOW_TINT = "#2a1650"
-SHADOW_FILTER = (0.16, 0.1, 0.48)
+COOL_SHADOW_FILTER = "#291a7a"
+WARM_SHADOW_FILTER = "#8a1450"
 SUNLIGHT_HUE = 0.14
 
 
@@ -63,8 +64,11 @@ def alpha(colour, opacity):
 
 
 def shade(colour, amount=0.25):
-    """Darkens as a blue-violet filter would, which keeps the shadows of every picture in one family."""
-    return mix(colour, _colour(map(operator.mul, _channels(colour), SHADOW_FILTER)), amount)
+    """Darkens as a violet filter would, a redder one for warm colours, which would otherwise turn muddy."""
+    red, green, blue = channels = _channels(colour)
+    warmth = min(1, max(0, (red - blue) * 7)) if red >= green else 0
+    shadow = _channels(mix(COOL_SHADOW_FILTER, WARM_SHADOW_FILTER, warmth))
+    return mix(colour, _colour(map(operator.mul, channels, shadow)), amount)
 
 
 def tint(colour, amount=0.3):

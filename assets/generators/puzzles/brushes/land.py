@@ -2,8 +2,10 @@
 
 from ..canvas import SIZE
 from ..geometry import leaf_shape, polygon, spread
-from ..motion import drift, twinkle
+from ..motion import drift, travel, twinkle
 from ..paint import SHADOW_TINT, WHITE, alpha, down, shade, tint
+
+MOUNTAIN_SHADOW = "#2840b8"
 
 
 def mountain(c, x, top, half_width, base, colour, haze, snow=None):
@@ -20,11 +22,11 @@ def mountain(c, x, top, half_width, base, colour, haze, snow=None):
             hem = [(hx, top + height * (0.33 + (-1) ** i * c.between(0.02, 0.08)))
                    for i, hx in enumerate(spread(x - half_width / 2, x + half_width / 2, 13))]
             c.fill(polygon([(x - half_width, top), *hem, (x + half_width, top)]), snow)
-        shadow = down(alpha("#33358f", 0.36), alpha("#33358f", 0.3), alpha("#33358f", 0))
+        shadow = down(alpha(MOUNTAIN_SHADOW, 0.36), alpha(MOUNTAIN_SHADOW, 0.3), alpha(MOUNTAIN_SHADOW, 0))
         c.fill(polygon([(x, top), *spine, (x + half_width + 20, base), (x + half_width, top)]), shadow)
         for gx, gy in left[1:6:2]:
             c.fill(polygon([(gx, gy), (gx + 13, gy + height * 0.1), (gx - 6, gy + height * 0.32),
-                            (gx + 1, gy + height * 0.12)]), "#33358f", 0.16)
+                            (gx + 1, gy + height * 0.12)]), MOUNTAIN_SHADOW, 0.16)
 
 
 def rock(c, x, y, scale, colour, flip=False):
@@ -69,5 +71,11 @@ def waterfall(c, x, top, bottom, width, colour="#9fe6f5"):
     c.fill(f"M{x - width * 0.4} {top}H{x + width * 0.4}Q{x + width / 2} {top + 20} {x + width * 0.6} {bottom}"
            f"H{x - width * 0.6}Q{x - width / 2} {top + 20} {x - width * 0.4} {top}Z",
            down(colour, (0.75, tint(colour, 0.6)), alpha(WHITE, 0)))
-    for sx, sy in c.scatter(16, x - width * 0.38, top, x + width * 0.38, bottom - 40):
-        c.line(f"M{sx:.1f} {sy:.1f}V{sy + c.between(10, 30):.1f}", WHITE, 1.6, 0.65)
+
+
+def falling_water(c, x, top, bottom, width):
+    """The streaks that run down a waterfall."""
+    for phase in (0, 0.5):
+        with c.moving(travel(0, 30, 24, phase)):
+            for sx, sy in c.scatter(10, x - width * 0.36, top + 20, x + width * 0.36, bottom - 46):
+                c.line(f"M{sx:.1f} {sy:.1f}V{sy + c.between(10, 26):.1f}", WHITE, 1.8, 0.85)

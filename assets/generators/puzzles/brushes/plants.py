@@ -4,6 +4,7 @@ import math
 
 from ..geometry import leaf_shape, oval, polar, segment, spread, tapered, walk
 from ..paint import SHADOW_TINT, across, lit, mix, radial, shade, tint
+from .land import ground_shadow
 
 PINE_TIERS = ((-52, 44, 30), (-68, 39, 24), (-84, 34, 18), (-100, 29, 12))
 PALM_FRONDS = ((-78, 46), (74, 52), (-96, 8), (98, 12), (-74, -34), (78, -30), (-30, -58), (32, -60))
@@ -47,6 +48,15 @@ def foliage(c, x, y, radius, colour, squash=0.75, leaf=9):
         c.fill(dabs, tone)
 
 
+def bush(c, x, y, radius, colour):
+    """Foliage that sits on the ground at (x, y)."""
+    with c.at(x, y, radius / 30):
+        ground_shadow(c, 0, 1, 50)
+        with c.inside("M-50 -50H50V-3Q0 8 -50 -3Z"):
+            for clump_x, clump_y, size in ((0, -14, 22), (-19, -4, 17), (18, -3, 18)):
+                foliage(c, clump_x, clump_y, size, colour, 0.85, 6)
+
+
 def round_tree(c, x, y, height, colour, bark="#6b4038"):
     with c.at(x, y, height / 100):
         c.fill(tapered("M0 0Q3 -25 0 -55", 10, 5) + tapered("M1 -24Q10 -32 16 -50", 5, 2), bark)
@@ -83,8 +93,10 @@ def palm_trunk(c, path, width, colour="#a56c46"):
 def palm_crown(c, x, y, scale, colour):
     with c.at(x, y, scale):
         for i, (tip_x, tip_y) in enumerate(PALM_FRONDS):
-            frond(c, f"M0 0Q{tip_x * 0.55} {tip_y * 0.5 - 34} {tip_x} {tip_y}", 25,
-                  mix(shade(colour), tint(colour, 0.15), i / 7), 16)
+            rib = f"M0 0Q{tip_x * 0.55} {tip_y * 0.5 - 34} {tip_x} {tip_y}"
+            tone = mix(shade(colour), tint(colour, 0.15), i / 7)
+            c.fill(tapered(rib, 13, 7), shade(tone, 0.08))
+            frond(c, rib, 25, tone, 16)
         for nut_x, nut_y in ((-7, 6), (7, 6), (0, 11)):
             c.disc(nut_x, nut_y, 6.5, lit(mix("#8a5530", colour, 0.2)))
 

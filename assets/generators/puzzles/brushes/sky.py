@@ -2,7 +2,7 @@
 
 from ..canvas import SIZE
 from ..geometry import oval, polar, polygon, rectangle, spread, star_shape
-from ..motion import drift, pulse, twinkle
+from ..motion import drift, glint, pulse
 from ..paint import WHITE, across, alpha, down, mix, radial, tint
 
 # The centre and radius of each billow of a cloud 130 wide that rests on y = 0.
@@ -48,7 +48,7 @@ def sparkle(c, x, y, radius, colour="#fff8dc"):
 def sparkles(c, places, colour="#fff8dc"):
     """Bright points at each (x, y, radius) that twinkle out of step."""
     for i, (x, y, radius) in enumerate(places):
-        with c.moving(twinkle(0.2, 7 + i % 4, i * 0.37)):
+        with c.moving(glint(7 + i % 4, i * 0.37)):
             sparkle(c, x, y, radius, colour)
 
 

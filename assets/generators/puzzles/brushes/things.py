@@ -27,6 +27,8 @@ def cottage(c, x, y, scale, wall="#fff1dc", roof="#d9534a", flip=False):
             c.line("M-20 -48H50M-20 -41H50M-20 -34H50", shade(roof), 1, 0.6)
         c.line("M-43 -28L-20 -54L3 -28", shade(roof, 0.3), 3.5)
         c.fill(arch(-20, 0, 13, 21), shade(roof, 0.35))
+        c.disc(-16.5, -9, 1, LAMPLIGHT)
+        c.rect(-29, -1.5, 18, 3, shade(wall, 0.3), 1)
         c.disc(-20, -34, 4, WINDOW_LIGHT)
         for window_x in (13, 32):
             window(c, window_x, -9, 10, 12, shade(wall, 0.6))

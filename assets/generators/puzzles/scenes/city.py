@@ -1,10 +1,10 @@
 """Three nights in town."""
 
 from ..brushes.land import ground_shadow, mountain, ripples, shimmer
-from ..brushes.plants import flower, foliage, meadow
+from ..brushes.plants import flower, foliage, meadow, treeline
 from ..brushes.sky import cloud, full_moon, sky, smoke, sparkles, stars
-from ..brushes.things import (FESTIVE, WINDOW_LIGHT, bulbs, column, eye, masonry, paper_lantern, pennant,
-                              window)
+from ..brushes.things import (FESTIVE, WINDOW_LIGHT, blush, bulbs, column, eye, masonry, paper_lantern,
+                              pennant, window)
 from ..geometry import arch, leaf_shape, oval, polar, rectangle, segment, skyline, spread, tapered, walk
 from ..motion import bob, burst, drift, orbit, spin, sway, travel, twinkle
 from ..paint import (CREAM, GOLD, INK, LAMPLIGHT, SHADOW_TINT, WHITE, across, alpha, down, lit, mix, radial,
@@ -59,8 +59,8 @@ def cat(c, x, y, scale, fur, bib, phase, flip=False):
                 c.line("M16 -28L14 -2M0 -20V0", shade(fur, 0.35), 1.3)
         for _ in c.both_sides():
             c.ellipse(8, -2, 8, 5.5, bib)
-        c.line("M-16 -63Q0 -54 16 -63", "#e8384c", 5)
-        c.disc(0, -53, 4.4, lit(GOLD))
+        c.line("M-17 -61Q0 -51 17 -61", "#e8384c", 5)
+        c.disc(0, -50, 4.4, lit(GOLD))
         with c.at(0, -84, angle=7):
             for _ in c.both_sides():
                 c.fill("M6 -20Q16 -36 27 -39Q32 -24 28 -6Z", fur)
@@ -194,9 +194,9 @@ def sky_lantern(c, x, y, scale):
 def panda_boat(c, x, y):
     with c.at(x, y):
         c.glow(0, 14, 100, "#0c0c40", 0.6, 0.16)
-        c.line("M44 -30L-2 -28M-34 -74L-62 26", "#d8a860", 2.6)
+        c.line("M-38 -84L-54 26", "#d8a860", 2.6)
         c.ellipse(-16, -22, 22, 24, lit(CREAM))
-        c.line("M-2 -36Q-18 -28 -42 -42M-2 -36Q6 -28 8 -22", "#2c2548", 12)
+        c.line("M-2 -36Q-18 -28 -44 -40M-2 -36Q6 -28 8 -22", "#2c2548", 12)
         for ear_x in (-31, 1):
             c.disc(ear_x, -72, 7.5, "#2c2548")
         c.ellipse(-15, -57, 22, 18, down(WHITE, "#f5e0d8"))
@@ -204,6 +204,8 @@ def panda_boat(c, x, y):
             with c.at(-14 + side * 9, -57, angle=-side * 28):
                 c.ellipse(0, 0, 5, 6.6, "#2c2548")
                 c.disc(0, -1, 1.7, WHITE)
+        for cheek_x in (-30, 1):
+            blush(c, cheek_x, -49, 6)
         c.ellipse(-14, -50, 3, 2, INK)
         c.line("M-18 -46Q-14 -43 -10 -46", INK, 1)
         c.fill(arch(36, -6, 44, 36), column("#d8a050"))
@@ -211,6 +213,7 @@ def panda_boat(c, x, y):
         with c.inside("M-84 -24Q0 4 88 -28Q70 14 40 14H-40Q-70 12 -84 -24Z", lit("#96503c")):
             c.line("M-84 -22Q0 6 88 -26", "#f0b060", 5)
             c.line("M-80 -8Q0 16 84 -12", "#5a2c38", 1.2)
+        c.line("M-70 13Q-50 19 -30 14Q-8 20 14 14Q38 19 62 12", "#b8b0ff", 1.8, 0.8)
         c.line("M78 -24Q78 -66 98 -66", "#d8a860", 2)
         paper_lantern(c, 98, -66, 0.55)
 
@@ -223,6 +226,9 @@ def lantern_river(c):
     mountain(c, 150, 186, 190, 340, "#5858b4", "#c080c0", "#f0d8f4")
     c.fill(skyline((300, 290, 312, 300, 268, 262, 276)), down("#384890", "#584898"))
     c.rect(0, 336, 540, 204, down("#d888b8", (0.3, "#4848a8"), "#101c60"))
+    treeline(c, "M170 333Q262 333 350 333", 16, "#283478", 22)
+    c.glow(262, 346, 70, "#ffe8c0", 0.8, 0.3)
+    ripples(c, 22, (226, 340, 300, 384), CREAM, 0.9, 22)
     c.rect(376, 290, 96, 50, down("#b898c8", "#584898"))
     pagoda(c, 424, 292)
     for x, y, radius in ((350, 298, 30), (500, 290, 42), (440, 330, 36)):
@@ -241,7 +247,7 @@ def lantern_river(c):
     for x, y, radius in ((110, 22, 58), (14, 50, 62), (196, 26, 38), (76, 86, 40), (140, 118, 27),
                          (8, 130, 32)):
         blossom(c, x, y, radius)
-    for x, y, scale, phase in ((78, 156, 1.15, 0), (182, 54, 0.85, 0.4)):
+    for x, y, scale, phase in ((78, 160, 1.15, 0), (182, 50, 0.85, 0.4)):
         with c.moving(sway(6, 6, phase), (x, y)):
             paper_lantern(c, x, y, scale)
     for phase, lanterns in ((0, ((346, 76, 1), (492, 120, 0.8), (318, 196, 0.55))),
@@ -286,7 +292,7 @@ def ferris_wheel(c, x, y, radius):
         for share, width, colour in ((1, 5, "#ff70a8"), (0.88, 2, "#ffd8ec"), (0.45, 3.5, "#58e0e0")):
             c.line(oval(x, y, radius * share), colour, width)
             bulbs(c, oval(x, y - 2, radius * share), round(10 * share), 2.2)
-    c.line(f"M{x - 66} 440L{x} {y}L{x + 66} 440", "#f0e0ff", 9)
+    c.line(f"M{x - 66} 436L{x} {y}L{x + 66} 436", "#f0e0ff", 9)
     c.rect(x - 84, 428, 168, 16, lit("#e85890"), 4)
     bulbs(c, f"M{x - 76} 434Q{x} 434 {x + 76} 434", 10, 2)
     c.disc(x, y, 21, lit(GOLD))
@@ -349,11 +355,16 @@ def visitor(c, x, y, scale, coat):
     """Seen from behind, looking up at the wheel."""
     with c.at(x, y, scale):
         ground_shadow(c, 0, 0, 24, 0.6)
-        c.line("M-4 -20V-1M4 -20V-1", "#281c50", 5.5)
-        c.line("M-8 -44L-17 -28M8 -44L18 -34", shade(coat, 0.15), 5)
-        c.fill("M-13 -18Q-12 -50 0 -50Q12 -50 13 -18Z", lit(coat))
-        c.disc(0, -56, 9, lit("#58303c"))
-        c.line("M-6 -48H6", CREAM, 3.4)
+        for _ in c.both_sides():
+            c.line("M4 -20V-4", "#281c50", 5.5)
+            c.ellipse(5, -2, 4.6, 2.8, GOLD)
+            c.line("M7 -43Q12 -36 16 -33", shade(coat, 0.15), 5.5)
+            c.disc(18, -31.5, 3, CREAM)
+        c.fill("M-14 -19Q-11 -50 0 -50Q11 -50 14 -19Q0 -14 -14 -19Z", lit(coat))
+        c.disc(0, -55, 10, lit("#78403c"))
+        c.fill("M-11 -57C-11 -74 11 -74 11 -57Z", lit(coat))
+        c.disc(0, -72, 3.6, CREAM)
+        c.line("M-10 -57Q0 -55 10 -57M-7 -46Q0 -43 7 -46M3 -44Q7 -38 5 -32", CREAM, 3.6)
 
 
 def midnight_fair(c):
@@ -361,15 +372,17 @@ def midnight_fair(c):
     sky(c, 420, "#140c48", "#34187c", "#842c98", "#f86890")
     stars(c, 120, 320)
     firework(c, 80, 84, 68, "#ffc040", 0)
-    firework(c, 462, 76, 62, "#50e8f0", 0.15)
+    firework(c, 462, 76, 62, "#50e8f0", 0.5)
     firework(c, 482, 212, 42, "#ff70b8", 0.85)
-    firework(c, 52, 222, 34, "#90f080", 0.25)
+    firework(c, 52, 222, 34, "#90f080", 0.35)
+    firework(c, 342, 34, 24, "#ffc040", 0.7)
+    firework(c, 196, 36, 26, "#ff70b8", 0.2)
     towers(c, 424, (36, 96), 28, "#5c2c90", "#b04898", 0.25)
     for x in range(0, 560, 45):
         foliage(c, x, 416, 30, "#38388c", leaf=6)
     c.rect(0, 426, 540, 114, down("#8a4090", "#2c1860"))
-    c.fill("M240 426H300Q330 490 420 540H120Q210 490 240 426Z", down("#ffc080", "#b85888"))
-    with c.inside("M240 426H300Q330 490 420 540H120Q210 490 240 426Z"):
+    c.fill("M236 436H304Q330 490 420 540H120Q210 490 236 436Z", down("#ffc080", "#b85888"))
+    with c.inside("M236 436H304Q330 490 420 540H120Q210 490 236 436Z"):
         masonry(c, 80, (130, 430, 410, 540), 15, 0.13)
     ferris_wheel(c, 270, 212, 150)
     big_top(c, 92, 478)
@@ -378,10 +391,10 @@ def midnight_fair(c):
         foliage(c, x, 540, 36, "#206878")
     meadow(c, 7, (10, 514, 120, 530), 6, FESTIVE)
     meadow(c, 7, (420, 514, 530, 530), 6, FESTIVE)
-    visitor(c, 244, 522, 1.15, "#20a0b8")
-    visitor(c, 280, 522, 0.78, "#f0485c")
-    with c.moving(sway(6, 5), (294, 495)):
+    visitor(c, 246, 526, 1.08, "#20a0b8")
+    visitor(c, 280, 524, 0.84, "#f0485c")
+    with c.moving(sway(6, 5), (295, 497)):
         for x, y, colour in ((304, 440, "#ff6b6b"), (326, 448, "#5fd8d0"), (318, 426, "#ffd45e")):
-            c.line(f"M294 495Q{x} 476 {x} {y}", CREAM, 0.7)
+            c.line(f"M295 497Q{x} 476 {x} {y}", CREAM, 0.7)
             c.ellipse(x, y, 11, 13,
                       radial(tint(colour, 0.7), colour, shade(colour), x=0.35, y=0.3, radius=0.8))

@@ -1,7 +1,7 @@
 """The journey begins by the sea."""
 
 from ..brushes.land import ground_shadow, ripples, rock, shimmer, swell
-from ..brushes.plants import broad_leaves, flower, foliage, grass, meadow, palm, palm_crown, palm_trunk
+from ..brushes.plants import broad_leaves, bush, flower, foliage, grass, meadow, palm, palm_crown, palm_trunk
 from ..brushes.sky import cloud, flock, rays, sky, sun, wisp
 from ..brushes.things import WINDOW_LIGHT, blush, column, cottage, eye, pennant, window
 from ..geometry import arch, leaf_shape, oval, polar, segment, skyline, spread, star_shape, tapered, walk
@@ -53,7 +53,7 @@ def dolphin(c, x, y):
             c.fill("M-50 34C-36 -28 10 -10 62 -8V10Z", "#fff0f0")
         c.fill(leaf_shape(8, -10, 26, 125, 0.4), "#4878c8")
         eye(c, 33, -18, 2.5)
-        blush(c, 27, -11, 6)
+        c.line("M36 -9Q44 -4 57 -6", "#4878c8", 1.1)
 
 
 def lighthouse(c):
@@ -77,9 +77,9 @@ def lighthouse(c):
 def lighthouse_point(c):
     """A lighthouse on its headland at sunset, with a boat coming home."""
     sky(c, 320, "#3d3f97", "#8a5bb5", "#f0808e", "#ffb578", "#ffe3a0")
-    sun(c, 112, 288, 44, "#ffd070", "#ffe090")
+    sun(c, 112, 288, 44, "#fff0b0", "#ffd878")
     for x, y, width in ((70, 226, 190), (250, 262, 150), (480, 200, 170), (250, 40, 200)):
-        wisp(c, x, y, width, "#ffd0b8", 0.6)
+        wisp(c, x, y, width, "#ffe0c8" if y > 100 else "#f098d0", 0.7)
     with c.moving(drift(12)):
         cloud(c, 92, 82, 1.05, "#ffd2c4", "#b070b4")
     cloud(c, 500, 66, 0.85, "#f5b8c4", "#8a5fb4", True)
@@ -99,8 +99,8 @@ def lighthouse_point(c):
                "#ffc0a0", 0.3)
     c.fill("M284 312Q296 288 350 280Q450 262 540 276V322Q520 336 500 322Q470 338 444 324Q410 342 384 324"
            "Q356 334 336 318Q310 326 284 312Z", down("#b4cf5e", "#3f8a58"))
-    for x, y, radius in ((388, 362, 13), (456, 378, 16), (524, 352, 18)):
-        foliage(c, x, y, radius, "#4f9458", 0.5, 5)
+    for x, y, radius in ((388, 366, 13), (456, 384, 17)):
+        bush(c, x, y, radius, "#4f9458")
     foliage(c, 524, 270, 34, "#3f8a58")
     cottage(c, 458, 298, 1.05)
     c.line("M304 292Q318 302 340 304M304 287V298M315 293V304M327 297V308M339 299V310", CREAM, 2)
@@ -109,7 +109,7 @@ def lighthouse_point(c):
         c.fill("M372 118L520 100V146L372 126Z", across(alpha("#fff3b8", 0.75), alpha("#fff3b8", 0)))
     with c.at(372, 300):
         lighthouse(c)
-    foliage(c, 410, 302, 17, "#5fa050", leaf=5)
+    bush(c, 410, 310, 17, "#4f9c50")
     with c.moving(pulse(0.2)):
         c.glow(372, 122, 52, "#fff6c8", 0.95)
     swell(c, 432, 54, "#3a84bc", "#1c4488", 10)
@@ -119,7 +119,7 @@ def lighthouse_point(c):
     with c.moving(bob(3) + sway(3, 6, 0.25), (196, 424)):
         sailing_boat(c, 196, 420, 1.08)
     with c.moving(sway(7, 5) + bob(4, 5, 0.25), (90, 500)):
-        dolphin(c, 88, 452)
+        dolphin(c, 74, 456)
     swell(c, 468, 76, "#2f9ac0", "#1c4a90", 40)
     swell(c, 502, 100, "#2578b0", "#173a7c", 0)
     rock(c, 322, 546, 1.7, "#5a4678")
@@ -184,7 +184,7 @@ def jellyfish(c, x, y, scale):
 def turtle(c):
     """Swims to the right; the near front flipper is painted separately so that it can paddle."""
     skin = "#8fd47a"
-    c.fill("M34 6Q74 30 70 74Q40 56 20 20ZM-60 8Q-92 2 -112 16Q-88 30 -54 22Z", shade(skin, 0.3))
+    c.fill("M34 6Q74 30 70 74Q40 56 20 20ZM-60 8Q-92 2 -112 16Q-88 30 -54 22Z", "#48a878")
     with c.inside("M50 -16Q70 -20 80 -34C98 -54 136 -42 138 -16C138 4 108 8 92 6Q72 16 46 20Z", lit(skin)):
         c.fill("M46 12Q80 2 94 -4Q120 2 140 -12V24H46Z", "#f2f0b0", 0.85)
         for x, y, radius in ((92, -35, 4), (102, -40, 3), (83, -25, 3.4), (72, -13, 3), (93, -25, 2.2)):
@@ -235,10 +235,10 @@ def coral_garden(c):
     ripples(c, 40, (0, 2, 540, 44), WHITE, 0.55, 70)
     rays(c, 220, -90, 560, (56, 70, 83, 96, 110, 122), "#f0fff0", 0.36)
     with c.moving(twinkle(0.1, 4)):
-        rays(c, 220, -90, 440, (77, 102), "#f0fff0", 0.3, 2)
+        rays(c, 220, -90, 380, (77, 102), "#f0fff0", 0.3, 2)
     c.fill(skyline((300, 330, 400, 410, 390, 400, 340, 290)), down("#1a7cb8", "#1858a4"))
-    for x, height in ((14, 170), (150, 110), (226, 80), (350, 90), (386, 120), (528, 190)):
-        kelp(c, x, 450, height, "#145c9c")
+    for x, height in ((10, 170), (160, 80), (226, 60), (350, 70), (386, 90), (532, 190)):
+        kelp(c, x, 450, height, "#1050a8")
     c.fill(skyline((400, 420, 446, 436, 440, 420, 380)), down("#1c5ca8", "#1c4890"))
     with c.moving(drift(14, 3) + bob(4, 4)):
         for x, y in ((0, 0), (34, -16), (38, 18), (70, 0), (74, -32), (106, -16), (104, 20), (138, 0)):
@@ -275,7 +275,7 @@ def coral_garden(c):
         with c.moving(bob(8, 4, phase) + stretch(0.06, 8, phase)):
             jellyfish(c, x, y, scale)
     with c.moving(drift(10, 4)):
-        fish(c, 128, 338, 1.05, "#ff7a2a", WHITE)
+        fish(c, 112, 342, 1.05, "#ff7a2a", WHITE)
         fish(c, 196, 392, 0.65, "#ff7a2a", WHITE)
     with c.moving(drift(9, 3, 0.5)):
         fish(c, 416, 306, 1.1, "#ffd83a", "#3a48b0", True)

@@ -1,11 +1,11 @@
 """Across the desert, from dawn in the canyon to dusk at the oasis."""
 
 from ..brushes.land import ground_shadow, ripples, rock, shimmer
-from ..brushes.plants import broad_leaves, flower, foliage, grass, palm, palm_crown, palm_trunk
-from ..brushes.sky import cloud, crescent, flock, sky, sparkles, stars, sun, wisp
+from ..brushes.plants import broad_leaves, bush, flower, foliage, grass, palm, palm_crown, palm_trunk
+from ..brushes.sky import cloud, crescent, flock, shooting_star, sky, sparkles, stars, sun, wisp
 from ..brushes.things import WINDOW_LIGHT, blush, column, eye, masonry
 from ..geometry import arch, leaf_shape, oval, polygon, skyline, spread, tapered, trace
-from ..motion import bob, drift, pulse, sway, twinkle
+from ..motion import bob, drift, sway
 from ..paint import CREAM, GOLD, INK, LAMPLIGHT, WHITE, across, alpha, down, lit, mix, radial, shade, tint
 
 # For a camel's far legs and its near ones: how deep in shade they are, and each leg's curve down to its foot.
@@ -18,12 +18,12 @@ def mesa(c, x, top, width, base, colour, haze):
     with c.at(x, top, width / 100, squash=(base - top) / width):
         with c.inside("M-95 100L-54 62L-49 34L-44 31L-42 6L-34 1L8 0L12 6L30 5L38 10L41 38L47 42"
                       "L51 63L95 100Z",
-                      down(colour, colour, haze)):
+                      down(colour, colour, (0.85, haze), alpha(haze, 0))):
             for y, thickness in ((13, 3), (27, 6), (45, 3), (58, 5)):
                 c.line(f"M-60 {y}Q0 {y + 4} 60 {y}", "#ffe0b0", thickness, 0.26)
             c.fill("M12 4L16 36L12 62L36 100H100V0ZM-24 2L-20 30L-25 62L-40 90L-30 60ZM-4 10L0 40"
                    "L-3 64L-7 40Z",
-                   down(alpha("#5a2070", 0.36), alpha("#5a2070", 0.3), alpha("#5a2070", 0.04)))
+                   down(alpha("#5a2070", 0.36), alpha("#5a2070", 0.3), alpha("#5a2070", 0)))
 
 
 def balloon(c, x, y, scale, colours, band=None):
@@ -48,7 +48,8 @@ def balloon(c, x, y, scale, colours, band=None):
         c.fill(leaf_shape(0, 79, 12, -90, 0.5), down("#ff8a28", "#fff6c0"))
         for head_x, hat in ((-6.5, "#e83848"), (6.5, "#2880d8")):
             c.disc(head_x, 84, 3.6, "#f0b088")
-            c.fill(arch(head_x, 83, 8, 4.6), hat)
+            c.fill(arch(head_x, 82.4, 8, 4), hat)
+            c.fill(oval(head_x - 1.3, 84.2, 0.5) + oval(head_x + 1.3, 84.2, 0.5), INK)
         with c.inside("M-12 89H12L10 104Q0 107 -10 104Z", column("#c8864a")):
             c.line("M-12 96H12M-12 101H12M-6 89V106M0 89V106M6 89V106", "#7a4430", 0.6)
         c.rect(-13.5, 87, 27, 4.5, "#8a4c34", 2)
@@ -90,7 +91,7 @@ def agave(c, x, y, size, colour):
 
 def hare(c, x, y):
     """Sits with its back half turned, looking up at the sky."""
-    fur = "#f5d4a8"
+    fur = "#fff0dc"
     with c.at(x, y):
         ground_shadow(c, 0, 0, 40, 0.5)
         c.disc(23, -9, 8, WHITE)
@@ -124,16 +125,17 @@ def balloon_canyon(c):
     c.line(river, "#ffdca8", 5, 0.8)
     with c.inside(river, down("#fff0c0", (0.1, "#90f0e0"), (0.4, "#30c0d8"), "#1878c0")):
         ripples(c, 30, (220, 390, 360, 520))
-    for x, y, radius in ((246, 420, 13), (432, 440, 16), (184, 460, 19), (454, 446, 10), (226, 426, 9)):
-        ground_shadow(c, x, y + radius / 2, radius * 1.8)
-        foliage(c, x, y, radius, "#68a850", 0.55, 4)
+    for x, y, radius in ((246, 420, 13), (184, 460, 19), (420, 436, 12), (226, 426, 9)):
+        bush(c, x, y + 4, radius, "#68a850")
     c.fill("M0 456Q90 450 170 492Q260 514 340 498Q430 462 540 468V540H0Z", down("#b84838", "#6a2448"))
     c.line("M0 456Q90 450 170 492Q260 514 340 498Q430 462 540 468", "#ffac68", 3)
     saguaro(c, 62, 510, 1.02, "#2f9c60")
-    rock(c, 122, 528, 1, "#c86450")
+    rock(c, 86, 532, 1, "#c86450")
+    agave(c, 44, 532, 34, "#e89848")
     rock(c, 384, 534, 1.25, "#c86450", True)
     hare(c, 382, 497)
-    prickly_pear(c, 480, 526, 1.15)
+    prickly_pear(c, 474, 524, 1.15)
+    rock(c, 484, 536, 0.8, "#c86450")
     agave(c, 246, 544, 56, "#38a898")
     grass(c, 12, (0, 520, 540, 545), 20, "#f0a850")
     for x, y, scale, colours, band, phase in (
@@ -157,7 +159,7 @@ def pyramid(c, x, top, half_width, base):
 
 def dune(c, crest, shadow, light, dark):
     c.fill(crest + "V540H0Z", down(light, dark))
-    c.fill(shadow, down(alpha("#8a2860", 0.5), alpha("#8a2860", 0.12)))
+    c.fill(shadow, down(alpha("#8a2860", 0.5), alpha("#8a2860", 0)))
     c.line(crest, tint(light, 0.5), 1.6, 0.8)
 
 
@@ -187,6 +189,8 @@ def camel(c, x, y, scale, cloth, robe=None):
             c.fill("M-18 -116Q-18 -140 -8 -148H2Q10 -136 8 -124L16 -114L12 -94H4L2 -108Q-12 -108 -18 -116Z",
                    lit(robe))
             c.line("M-2 -140Q2 -126 13 -124", shade(robe, 0.15), 5)
+            c.line("M8 -93H15", GOLD, 4.4)
+            c.disc(14, -124, 3, "#b87048")
             c.disc(-1, -153, 7, "#b87048")
             c.fill("M-10 -150C-16 -172 12 -172 8 -156Q-2 -158 -4 -148Q-12 -138 -24 -140Q-14 -144 -10 -150Z",
                    lit(cloth))
@@ -205,6 +209,7 @@ def fennec(c, x, y):
         c.fill("M-18 0Q-20 -24 -10 -40H10Q22 -22 20 0Z", lit(fur))
         c.ellipse(0, -24, 8, 13, CREAM)
         c.line("M0 -12V0", shade(fur), 1.2)
+        c.fill(oval(-6, -1, 6, 3.6) + oval(6, -1, 6, 3.6), CREAM)
         for _ in c.both_sides():
             c.fill(leaf_shape(7, -50, 50, -56, 0.5), fur)
             c.fill(leaf_shape(10, -54, 38, -56, 0.38), "#f59488")
@@ -212,7 +217,8 @@ def fennec(c, x, y):
             c.fill("M-24 -46Q-8 -48 0 -38Q8 -48 24 -46V-28H-24Z", WHITE)
         for eye_x in (-8.5, 8.5):
             eye(c, eye_x, -47, 2.9)
-        c.ellipse(0, -37, 2.8, 2, INK)
+        c.ellipse(0, -38, 2.8, 2, INK)
+        c.line("M-4 -34Q0 -32 0 -37Q0 -32 4 -34", INK, 0.7)
 
 
 def sunset_caravan(c):
@@ -220,8 +226,7 @@ def sunset_caravan(c):
     sky(c, 330, "#48207c", "#a83888", "#f8605c", "#ffa848", "#ffdc80")
     stars(c, 50, 110)
     sun(c, 270, 226, 104, "#ffc048", "#ffb040")
-    with c.moving(pulse(0.08, 4) + twinkle(0.4, 4)):
-        c.glow(270, 226, 150, "#fffbe0", 0.6)
+    c.glow(270, 226, 150, "#fffbe0", 0.4)
     for x, y, width, phase in ((112, 128, 190, 0), (424, 92, 190, 0.5)):
         with c.moving(drift(12, 2, phase)):
             wisp(c, x, y, width, "#ffb498", 0.85)
@@ -234,8 +239,8 @@ def sunset_caravan(c):
     for x, height, lean in ((30, 96, 8), (62, 126, 16), (104, 76, 12)):
         palm(c, x, 326, height, lean, "#783060", "#7a3858")
     for x, radius in ((14, 20), (48, 15), (80, 13), (110, 11)):
-        foliage(c, x, 323, radius, "#883860", 0.55, 5)
-    dune(c, "M0 392Q120 372 250 392Q400 418 540 376", "M540 376Q440 408 360 405Q440 430 400 470H540Z",
+        bush(c, x, 328, radius, "#883860")
+    dune(c, "M0 392Q120 372 250 392Q400 418 540 376", "M540 376Q470 397 400 401Q450 430 400 470H540Z",
          "#ffc060", "#e06040")
     for x, y, scale, cloth, robe, phase in ((86, 430, 0.76, "#8a48c8", None, 0.6),
                                             (420, 420, 0.8, "#e03050", None, 0.3),
@@ -263,7 +268,9 @@ def sunset_caravan(c):
     fennec(c, 424, 528)
     with c.moving(drift(10, 3) + bob(4, 5)):
         flock(c, ((250, 72, 1), (284, 56, 0.75), (300, 88, 0.6)), "#48205c")
-    sparkles(c, ((52, 44, 9), (130, 26, 5), (490, 34, 7)))
+    crescent(c, 66, 56, 22)
+    shooting_star(c, 452, 46, 64, 158)
+    sparkles(c, ((136, 34, 7), (376, 28, 5), (506, 140, 6)))
 
 
 def onion_dome(c, x, y, radius, colour):

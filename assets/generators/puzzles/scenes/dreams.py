@@ -1,12 +1,12 @@
 """The journey leaves the ground."""
 
-from ..brushes.land import waterfall
-from ..brushes.plants import foliage, meadow, pine, round_tree
+from ..brushes.land import falling_water, waterfall
+from ..brushes.plants import bush, meadow, pine, round_tree
 from ..brushes.sky import (cloud, cloud_bank, crescent, flock, gold_star, shooting_star, sky, sparkle,
                            sparkles, stars, sun)
 from ..brushes.things import blush, column, cottage, eye, masonry, pennant
-from ..geometry import arch, leaf_shape, oval, polar, segment, walk
-from ..motion import bob, drift, pulse, spin, sway, twinkle
+from ..geometry import arch, leaf_shape, oval, polar, segment, tapered, walk
+from ..motion import bob, drift, pulse, spin, sway
 from ..paint import (CREAM, GOLD, INK, LAMPLIGHT, SHADOW_TINT, WHITE, across, alpha, down, lit, radial, shade,
                      tint)
 
@@ -44,12 +44,12 @@ def turret(c, x, y, width, height, roof):
 def castle(c):
     turret(c, -30, -40, 26, 76, "#f0608c")
     turret(c, 32, -40, 24, 62, "#f0608c")
-    turret(c, 2, -40, 36, 108, "#4878e8")
+    turret(c, 2, -40, 36, 108, "#20a8b8")
     c.rect(-60, -54, 120, 54, down("#fff6ec", "#e8c8d0"))
     c.fill("".join(f"M{x} -53V-62H{x + 9}V-53Z" for x in range(-48, 48, 15)), "#fff6ec")
     masonry(c, 26, (-56, -50, 48, -4), 9, 0.09)
     for x in (-64, 64):
-        turret(c, x, 2, 28, 70, "#4878e8")
+        turret(c, x, 2, 28, 70, "#20a8b8")
     c.fill(arch(0, 0, 36, 42), "#d8a8b8")
     c.fill(arch(0, 0, 27, 37), lit("#a85840"))
     c.line("M0 -36V0M-7 -33V0M7 -33V0", "#6a3440", 1)
@@ -68,7 +68,8 @@ def airship(c, x, y):
         c.disc(57, 0, 4, GOLD)
         c.fill("M-26 40H30Q24 56 10 56H-14Q-26 54 -26 40Z", lit("#b86c40"))
         c.fill("".join(oval(port, 47, 2.6) for port in (-12, 0, 12)), "#ffe8a0")
-        c.ellipse(-31, 46, 2, 11, WHITE, 0.8)
+        c.line("M-31 46H-25", "#6a4050", 1.4)
+        c.fill(leaf_shape(-31, 46, 12, 90) + leaf_shape(-31, 46, 12, -90), GOLD)
 
 
 def windmill_tower(c, x, y):
@@ -86,6 +87,28 @@ def windmill_sails(c, x, y):
     c.disc(x, y, 3.4, GOLD)
 
 
+def dragon(c, x, y):
+    """A young one, flying to the right."""
+    scales, hover = "#48c8a0", bob(5, 8)
+    with c.at(x, y):
+        with c.moving(hover):
+            c.fill(leaf_shape(-70, -12, 22, -115, 0.6), "#ff8868")
+            c.fill(tapered("M-14 8C-40 24 -64 16 -71 -14", 24, 3), shade(scales, 0.08))
+            for spike_x, spike_y, angle in ((-44, 10, -80), (-30, 2, -115), (24, -36, -130), (38, -40, -100)):
+                c.fill(leaf_shape(spike_x, spike_y, 17, angle, 0.45), "#ff8868")
+            c.line("M-12 18L-18 32H-12M16 16L18 29H23", shade(scales, 0.15), 8)
+            with c.inside(oval(0, 4, 31, 22), lit(scales)):
+                c.ellipse(10, 22, 30, 14, "#fff0b0")
+            c.fill(oval(34, -20, 22, 21) + oval(53, -12, 17, 13), down(tint(scales), scales))
+            eye(c, 39, -24, 4.2)
+            blush(c, 31, -12, 8)
+            c.disc(62, -17, 1.5, shade(scales, 0.6))
+            c.line("M42 -8Q52 -2 62 -7", shade(scales, 0.6), 1.5)
+        with c.moving(hover + sway(16, 24), (0, -8)):
+            c.fill("M4 -8Q6 -44 -22 -60Q-22 -46 -40 -40Q-30 -30 -36 -18Q-18 -18 -8 -4Z", lit("#ffa068"))
+            c.line("M4 -8Q6 -44 -22 -60M0 -10L-38 -39M-2 -8L-34 -18", "#e86058", 1.5)
+
+
 def castle_in_the_clouds(c):
     """A castle drifts on its island under a rainbow."""
     sky(c, 470, "#3890f0", "#78c8fc", "#d0ecfc", "#ffd8e4")
@@ -98,18 +121,18 @@ def castle_in_the_clouds(c):
     with c.moving(bob(5, 4, 0.5)):
         floating_rock(c, 66, 384, 0.3)
         round_tree(c, 66, 384, 70, "#ff94bc")
-    with c.moving(bob(5, 3)):
-        floating_rock(c, 262, 296, 1.02)
-        round_tree(c, 146, 296, 78, "#48b858")
-        pine(c, 382, 294, 76, "#209068")
-        c.fill("M248 286H276Q284 304 262 324H222Q254 304 248 286Z", "#ffe8b8")
-        with c.at(262, 288, 1.1):
-            castle(c)
-        c.fill("M312 304Q340 292 366 304Q352 314 350 326H322Q324 312 312 304Z", down("#58c0f0", "#9fe6f5"))
-        waterfall(c, 336, 322, 486, 34)
-        for x in (176, 216, 306):
-            foliage(c, x, 290, 15, "#48b858", leaf=5)
-        meadow(c, 14, (126, 300, 226, 312), 3.6, (WHITE, "#ff7090", "#ffe040"))
+    floating_rock(c, 262, 296, 1.02)
+    round_tree(c, 146, 296, 78, "#48b858")
+    pine(c, 382, 294, 76, "#209068")
+    c.fill("M248 286H276Q284 304 262 326H222Q254 304 248 286Z", down("#ffe8b8", "#ffe8b8", "#ffe8b800"))
+    with c.at(262, 288, 1.1):
+        castle(c)
+    c.fill("M312 304Q340 292 366 304Q352 314 350 326H322Q324 312 312 304Z", down("#58c0f0", "#9fe6f5"))
+    waterfall(c, 336, 322, 486, 34)
+    for x in (176, 216, 306):
+        bush(c, x, 296, 15, "#48b858")
+    meadow(c, 14, (126, 300, 226, 312), 3.6, (WHITE, "#ff7090", "#ffe040"))
+    falling_water(c, 336, 316, 486, 34)
     hover = bob(5, 4, 0.2)
     with c.moving(hover):
         floating_rock(c, 466, 394, 0.36)
@@ -120,19 +143,20 @@ def castle_in_the_clouds(c):
     cloud_bank(c, 490, 48, "#fffaf0", "#ffd4e4", dip=20)
     with c.moving(drift(10, 2) + bob(5, 5) + sway(2, 5, 0.25)):
         airship(c, 96, 78)
+    dragon(c, 132, 468)
     with c.moving(drift(12, 3) + bob(4, 6)):
-        flock(c, ((190, 474, 1.2), (228, 458, 0.9), (154, 454, 0.75)), "#7868c0")
-    flock(c, ((400, 130, 0.9), (428, 146, 0.65)), WHITE)
+        flock(c, ((440, 490, 1.3), (478, 474, 0.95), (404, 476, 0.8)), "#7868c0")
+    flock(c, ((372, 46, 0.9), (400, 64, 0.65)), WHITE)
 
 
 def whale(c):
     """Swims to the left with a village on its back."""
-    for x, y, height in ((-118, -62, 44), (52, -50, 50), (72, -38, 36)):
+    for x, y, height in ((-118, -62, 44), (54, -54, 50), (72, -40, 36)):
         pine(c, x, y, height, "#20988c")
     with c.at(-28, -74):
         turret(c, 0, 0, 22, 62, "#f0608c")
     cottage(c, -72, -72, 0.72, roof="#f07850")
-    cottage(c, 10, -62, 0.68, roof="#9860e0", flip=True)
+    cottage(c, 10, -68, 0.68, roof="#9860e0", flip=True)
     body = ("M-186 4C-190 -60 -130 -80 -60 -76C20 -72 70 -24 120 -20C146 -20 156 -40 160 -62"
             "C136 -66 122 -84 120 -108C142 -96 160 -100 170 -82C180 -100 200 -92 218 -102"
             "C216 -78 202 -64 180 -60C184 30 90 92 -40 92C-130 92 -184 60 -186 4Z")
@@ -147,7 +171,7 @@ def whale(c):
         c.line(segment("M", *figure), "#d8f4ff", 0.9, 0.7)
         for x, y in figure:
             sparkle(c, x, y, 6)
-    c.fill("M-140 -58C-100 -90 10 -86 84 -32Q66 -28 54 -40Q34 -38 20 -52Q-4 -48 -20 -61Q-44 -54 -62 -65"
+    c.fill("M-140 -58C-100 -84 50 -100 84 -32Q66 -28 54 -40Q34 -38 20 -52Q-4 -48 -20 -61Q-44 -54 -62 -65"
            "Q-86 -54 -102 -62Q-122 -50 -140 -58Z", down("#a0e880", "#38a878"))
     c.line("M-185 19Q-130 44 -84 26M-88 21Q-81 23 -80 30", "#283080", 2.4)
     c.disc(-100, 0, 10, WHITE)
@@ -175,7 +199,7 @@ def star_whale(c):
         with c.moving(swim + sway(10, 6), (-36, 44)):
             c.fill("M-58 42C-52 90 -6 124 30 122C14 96 6 66 -14 42Q-36 30 -58 42Z",
                    down("#4068d8", "#68b0f8"))
-    with c.moving(swim + twinkle(0.5, 6)):
+    with c.moving(swim + pulse(0.07, 8), (98, 204)):
         for tip_x, tip_y, size in ((40, 130, 9), (66, 84, 13), (112, 64, 10), (152, 94, 12), (100, 116, 6)):
             path = f"M98 204Q{96 + (tip_x - 96) * 0.1} {tip_y} {tip_x} {tip_y}"
             for t, x, y, _ in walk(path, 18):
@@ -309,5 +333,5 @@ def moon_fisher(c):
             gold_star(c, x, y, radius, i * 20)
     cloud_bank(c, 502, 44, WHITE, "#98a0ec", dip=6)
     with c.moving(pulse(0.03, 6)):
-        sheep(c, 92, 468, 1.25)
+        sheep(c, 92, 474, 1.25)
     sparkles(c, ((160, 50, 8), (30, 200, 7), (350, 150, 8), (510, 170, 6), (396, 300, 6)))

@@ -1,7 +1,7 @@
 """Inland, through the forest and up into the mountains."""
 
-from ..brushes.land import ground_shadow, mountain, ripples, rock, shimmer, waterfall
-from ..brushes.plants import fern, foliage, grass, lupin, meadow, pine, treeline
+from ..brushes.land import falling_water, ground_shadow, mountain, ripples, rock, shimmer, waterfall
+from ..brushes.plants import bush, fern, foliage, grass, lupin, meadow, pine, treeline
 from ..brushes.sky import (cloud, crescent, flock, rays, shooting_star, sky, smoke, sparkle, sparkles, stars,
                            sun)
 from ..brushes.things import FESTIVE, WINDOW_LIGHT, blush, bulbs, column, cottage, eye, masonry, window
@@ -102,8 +102,8 @@ def maple_leaf(c, x, y, size):
 
 def fox_hollow(c):
     """A fox sits in a shaft of morning light in an autumn wood."""
-    sky(c, 400, "#ffc060", "#ffe4a0", "#fff0c0", "#ffd080")
-    for count, width, foot, colour in ((13, 10, 380, "#f5bc78"), (8, 17, 400, "#e09460")):
+    sky(c, 400, "#287c88", "#48a8a0", "#98d0a8", "#f0e098")
+    for count, width, foot, colour in ((13, 10, 380, "#489c98"), (8, 17, 400, "#2c747c")):
         for x in spread(20, 520, count):
             x += c.between(-14, 14)
             side = c.random.choice((-34, 34))
@@ -111,9 +111,9 @@ def fox_hollow(c):
             c.fill(tapered(f"M{x} {foot}Q{x + 6} 200 {x - 4} 0", width, width / 2)
                    + tapered(f"M{x} {fork}Q{x + side} {fork - 30} {x + side} {fork - 110}", width / 2, 1),
                    colour)
-        c.glow(276, 240, 210, "#fffbe0", 0.85)
+        c.glow(290, 170, 210, "#f0ffc0", 0.55)
     for x in range(0, 560, 62):
-        foliage(c, x, 372 + c.between(-8, 8), 44, mix("#ffc860", "#f08a40", abs(x - 270) / 270), leaf=7)
+        foliage(c, x, 372 + c.between(-8, 8), 44, mix("#78ac68", "#38806c", abs(x - 270) / 270), leaf=7)
     c.fill(skyline((392, 384, 390, 386, 394)), down("#f5b040", (0.35, "#d9742c"), "#6e2c38"))
     c.glow(270, 440, 190, "#ffe890", 0.8, 0.3)
     birch(c, 132, 416, 20, 6)
@@ -121,8 +121,8 @@ def fox_hollow(c):
     birch(c, 500, 456, 36, 8)
     for x, y, radius, colour in ((132, 414, 24, "#e8702c"), (420, 418, 26, "#d8582c"),
                                  (504, 452, 38, "#b83c30")):
-        foliage(c, x, y, radius, colour, 0.6, 7)
-    rays(c, 330, -30, 520, (78, 90, 101, 113), "#fffbe0", 0.5)
+        bush(c, x, y + 8, radius, colour)
+    rays(c, 330, -30, 520, (78, 90, 101, 113), "#fff6b0", 0.5)
     with c.inside("M-10 480Q20 440 16 300Q14 150 0 0H70Q62 120 66 222Q110 216 168 186L170 194Q120 230 68 248"
                   "Q66 420 104 474Q70 470 56 460Q40 484 -10 480Z", across("#4a2434", "#7a4038", "#8a4c3c")):
         c.line("M30 40Q38 120 32 190M50 130Q48 190 52 260M30 250V290M34 390Q34 430 24 460M54 380"
@@ -130,6 +130,7 @@ def fox_hollow(c):
                "#3c1c30", 2.4, 0.5)
         c.ellipse(42, 332, 16, 27, "#a8684a")
         c.ellipse(42, 334, 11, 21, "#2c1428")
+    c.fill("M0 0H540V100L380 10H160L0 100Z", "#c84828")
     for x, y, radius, tone in ((190, 20, 66, 2), (330, 4, 64, 2), (420, 52, 66, 2), (110, 50, 70, 1),
                                (510, 96, 62, 1), (262, -8, 54, 1), (14, 84, 62, 0), (474, 6, 70, 0),
                                (50, 0, 66, 0)):
@@ -211,14 +212,16 @@ def alpine_express(c):
     sun(c, 66, 60, 24, "#fff6c0")
     mountain(c, 30, 140, 150, 330, "#98b0e8", "#c8e4f4", WHITE)
     mountain(c, 470, 96, 190, 330, "#8ca0e0", "#c0e0f0", WHITE)
-    with c.moving(drift(14)):
-        cloud(c, 160, 140, 0.85)
+    cloud(c, 160, 140, 0.85)
     mountain(c, 262, 40, 230, 340, "#7c88d0", "#a8d8e8", WHITE)
     treeline(c, "M0 296Q270 350 540 286", 40, "#5aa8ac", 56)
     c.fill(skyline((292, 318, 326, 316, 284)), down("#5aa8ac", "#2f8a78"))
-    treeline(c, "M0 380Q270 420 540 380", 54, "#27806c", 40)
-    c.fill("M206 440L226 352Q272 338 322 352L344 440Z", down("#7880b0", "#485488"))
-    waterfall(c, 272, 346, 456, 42)
+    treeline(c, "M0 400Q270 410 540 400", 58, "#2f9078", 40)
+    c.rect(0, 400, 540, 40, "#2f9078")
+    treeline(c, "M0 432Q270 432 540 432", 52, "#1c7064", 34)
+    c.rect(216, 316, 108, 120, down("#485488", "#7880b0"))
+    waterfall(c, 270, 316, 456, 46)
+    falling_water(c, 270, 316, 456, 46)
     c.rect(0, 432, 540, 108, down("#9fecec", "#2aa0d8"))
     c.glow(272, 434, 62, WHITE, 1, 0.4)
     arches = "".join(f"H{x + 45}L{x + 42} 372C{x + 42} 316 {x - 42} 316 {x - 42} 372L{x - 45} 446"
@@ -229,8 +232,10 @@ def alpine_express(c):
             c.line(f"M{x - 45} 446L{x - 42} 372C{x - 42} 316 {x + 42} 316 {x + 42} 372", "#9a6468", 9, 0.55)
             c.rect(x + 42, 372, 24, 5, "#fff0d4")
         c.rect(0, 308, 540, 7, SHADOW_TINT, opacity=0.25)
+    for x in (216, 324):
+        c.line(f"M{x - 14} 446Q{x} 451 {x + 14} 446", WHITE, 2.4, 0.9)
     c.rect(0, 302, 540, 8, down("#fff6e0", "#e8bc98"))
-    with c.at(352, 302, 1.24), c.moving(bob(0.5, 60) + drift(5, 2)):
+    with c.at(352, 302, 1.24), c.moving(bob(0.6, 48)):
         for x, colour in ((-92, "#e8453c"), (-174, "#ffa828")):
             carriage(c, x, colour)
         steam_engine(c)
@@ -243,6 +248,7 @@ def alpine_express(c):
     pine(c, 478, 444, 100, "#2a9460")
     ground_shadow(c, 112, 468, 74)
     cottage(c, 108, 468, 1.15, "#fff1dc", "#b85438")
+    bush(c, 162, 472, 15, "#38a048")
     for x, y, scale in ((212, 512, 0.7), (334, 504, 0.55), (356, 534, 0.9)):
         rock(c, x, y, scale, "#9098c0")
     grass(c, 26, (0, 492, 190, 545), 17, "#2f8c48")
@@ -294,18 +300,17 @@ def stag(c, x, y, scale):
     coat = "#b86c40"
     with c.at(x, y, scale):
         ground_shadow(c, 0, 0, 62, 0.35)
-        c.fill(tapered("M-20 -56Q-26 -34 -24 -28Q-20 -14 -19 0", 14, 4)
-               + tapered("M26 -56Q30 -30 29 0", 11, 4),
-               shade(coat, 0.45))
-        c.fill(tapered("M-30 -60Q-32 -40 -39 -29Q-38 -14 -37 0", 20, 4)
-               + tapered("M17 -58Q16 -30 16 0", 14, 4),
-               down(coat, shade(coat, 0.3)))
-        c.fill(leaf_shape(-38, -68, 17, -130, 0.5), CREAM)
-        with c.inside("M-42 -58C-44 -82 -14 -76 8 -78Q20 -82 23 -108L42 -104Q44 -78 36 -58Q30 -42 8 -43"
-                      "Q-14 -40 -42 -58Z", down(tint(coat, 0.2), coat)):
-            c.fill("M36 -104Q28 -84 28 -70L32 -73L32 -54H50V-104Z", CREAM)
-            for spot in ((-26, -68), (-16, -63), (-8, -70), (1, -63), (-29, -60)):
-                c.disc(*spot, 1.9, CREAM)
+        hooves = down(coat, (0.5, coat), (0.9, shade(coat, 0.2)), (0.91, "#48283c"))
+        c.fill(tapered("M-20 -56Q-20 -38 -25 -28Q-21 -14 -19 0", 13, 4)
+               + tapered("M26 -56Q30 -30 29 0", 11, 4), shade(coat, 0.45))
+        c.fill(leaf_shape(-36, -68, 18, -130, 0.5), CREAM)
+        with c.inside("M-42 -58C-44 -82 -14 -76 8 -78Q20 -82 23 -108L42 -104Q46 -78 37 -58Q30 -42 8 -43"
+                      "Q-14 -42 -42 -58Z", down(tint(coat, 0.2), (0.6, coat))):
+            c.fill("M38 -104C26 -92 26 -70 36 -52H50V-104Z" + oval(-4, -40, 26, 7), CREAM)
+        c.fill("M-42 -60Q-30 -72 -16 -56Q-20 -40 -33 -29L-34 0H-39L-41 -31Q-36 -40 -42 -60Z", hooves)
+        c.fill("M8 -58H26Q21 -40 20 -28L19 0H14L13 -28Z", hooves)
+        for spot in ((-26, -68), (-16, -63), (-8, -70), (1, -63), (-29, -60)):
+            c.disc(*spot, 1.9, CREAM)
         with c.at(32, -120):
             for _ in c.both_sides():
                 c.line("M3 0Q8 -16 22 -24Q28 -32 26 -44M9 -13Q4 -22 7 -31M17 -21Q14 -30 17 -37"
@@ -338,9 +343,9 @@ def northern_lights(c):
     sky(c, 330, "#12104a", "#1c2878", "#1c5c98", "#38b0b0")
     stars(c, 170, 300)
     c.glow(270, 170, 300, "#30f0b0", 0.3, 0.5)
-    with c.moving(twinkle(0.45, 3) + drift(8, 2)):
+    with c.moving(twinkle(0.6, 3) + drift(8, 2)):
         aurora(c, "M150 120C250 170 330 70 520 150", 112, "#c070ff", "#ff60c0")
-    with c.moving(twinkle(0.7, 4, 0.2) + drift(8, 3, 0.5) + stretch(0.05, 4)):
+    with c.moving(twinkle(0.8, 4, 0.2) + drift(8, 3, 0.5) + stretch(0.05, 4)):
         aurora(c, "M18 150C100 250 190 190 260 172C340 152 420 240 522 206", 140, "#38ffa8", "#40a0ff")
     crescent(c, 70, 62, 26)
     shooting_star(c, 470, 56, 70, 152)
@@ -355,7 +360,7 @@ def northern_lights(c):
     c.fill(skyline((424, 432, 420, 408, 410, 424)), down("#e0f0ff", "#8ca0e4"))
     log_cabin(c, 376, 424)
     smoke(c, ((417, 286, 6), (410, 270, 9), (394, 252, 12)), "#d8ecff", "#88b0e0")
-    with c.moving(twinkle(0.4, 12)):
+    with c.moving(twinkle(0.7, 12)):
         for path in ("M306 376Q342 362 376 322", "M376 322Q410 362 446 376"):
             bulbs(c, path, 6, 2.3, FESTIVE)
     c.fill(skyline((470, 474, 496, 510, 496, 484)), down("#f0f8ff", "#98ace8"))
@@ -364,7 +369,7 @@ def northern_lights(c):
     stag(c, 150, 500, 1.22)
     snowman(c, 456, 518)
     pine(c, 24, 560, 100, "#14586c", SNOW)
-    pine(c, 322, 536, 58, "#14586c", SNOW)
+    pine(c, 356, 540, 62, "#14586c", SNOW)
     for x, y in c.scatter(12, 40, 440, 520, 535):
         sparkle(c, x, y, 3, WHITE)
     sparkles(c, ((170, 40, 7), (300, 30, 6), (504, 110, 6)))
