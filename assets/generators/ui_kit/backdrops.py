@@ -3,9 +3,9 @@
 import math
 
 from sketch.emblems import NIGHT, SUIT_COLOURS, sparkle, suit
-from sketch.shapes import circle, document, glow, group, line, outlined, path, rect
+from sketch.shapes import circle, document, glow, group, line, path, rect
 
-from .palette import BRASS, GOLD_EDGE, LAMPLIGHT, WOOD
+from .palette import LAMPLIGHT, WOOD
 from .props import heap, stack
 
 WIDTH, HEIGHT = 1000, 1750
@@ -30,7 +30,7 @@ def _wallpaper(ground, figure):
 
 
 def _curtains():
-    """Red velvet, tied back at each side."""
+    """Red velvet, drawn back to each side."""
     parts = []
     for side, x in ((1, 0), (-1, WIDTH)):
         for reach, colour in (
@@ -45,7 +45,6 @@ def _curtains():
                 f"M0 0H{top}C{top} 520 {top * 0.8} 820 {waist} 1000C{hem} 1200 {hem} 1500 {hem} {HEIGHT}H0Z"
             )
             parts.append(path(outline, colour, transform=f"translate({x} 0)"))
-        parts.append(rect(x - 66, 986, 132, 24, BRASS, 12, **outlined(GOLD_EDGE, 2)))
     return parts
 
 
@@ -70,7 +69,7 @@ def _shop():
 
 
 def _gallery():
-    return [*_wallpaper("#0d4a52", "#b8ffe9"), *_curtains(), *_garland(236)]
+    return [*_wallpaper("#0d4a52", "#b8ffe9"), *_garland(236)]
 
 
 def sprites():

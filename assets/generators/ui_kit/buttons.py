@@ -32,7 +32,7 @@ def face(colour):
         rect(6.5, 5.5, 91, 80, FACES[colour], 25.5),
         rect(8, 7, 88, 77, "none", 24, **outlined("#ffffff", 2), stroke_opacity=0.35),
         rect(14, 11, 76, 30, "#ffffff", 15, opacity=0.2),
-        border="36 30 36 46",
+        border="36 42 36 46",
     )
 
 

@@ -1,7 +1,7 @@
 """The panel family: plum frames with a gold rim, and the wells, bars and trimmings that go with them."""
 
-from sketch.emblems import CREAM, NIGHT, PALE_GOLD, PLUM, sparkle, suit
-from sketch.shapes import circle, clipped, document, glow, line, outlined, path, place, rect
+from sketch.emblems import CREAM, NIGHT, PALE_GOLD, PLUM, SUIT_COLOURS, suit
+from sketch.shapes import circle, clipped, document, glow, line, outlined, path, place, radial, rect
 
 from .palette import BRASS, GOLD_EDGE, IVORY, LAMPLIGHT, OLD_BRASS, RED, RED_EDGE, VELVET, VIOLET, WOOD
 
@@ -62,6 +62,14 @@ def bar():
         rect(0, 79, 32, 1.5, GOLD_EDGE),
         border="8 8 8 36",
     )
+
+
+def frieze():
+    """A row of suits for the top of the bar, which shows only where a tall screen makes the bar deeper."""
+    suits = [
+        suit(name, 31 + index * 62.5, 30, 26, "#54409a") for index, name in enumerate([*SUIT_COLOURS] * 4)
+    ]
+    return document(1000, 64, suits, line("M0 61H1000", "#54409a", 2))
 
 
 def ribbon():
@@ -149,7 +157,7 @@ def shelf():
 
 def rays():
     """A still burst of light to stand a prize on."""
-    light = glow(0, 0, 128, 128, LAMPLIGHT, 0.6)
+    light = circle(0, 0, 128, radial(*(LAMPLIGHT + alpha for alpha in ("a0", "80", "48", "1c", "06", "00"))))
     beams = [
         place(0, 0, clipped(path("M0 0L-17-128H17Z", NIGHT), light), turn=turn) for turn in range(0, 360, 30)
     ]
@@ -168,6 +176,7 @@ def sprites():
         64, 64, rect(1, 1, 62, 62, "#170d30", 22, **outlined("#5a4296", 2)), border="26 26 26 26"
     )
     yield "panel_bar", bar()
+    yield "panel_frieze", frieze()
     yield "panel_ribbon", ribbon()
     yield "panel_picture_frame", picture_frame()
     yield "panel_spotlight", spotlight_rim()
@@ -178,4 +187,3 @@ def sprites():
     yield "strike_line", document(96, 16, line("M3 12L93 4", "#ff5a5f", 3))
     yield "soft_glow", document(128, 128, glow(64, 64, 64, 64, LAMPLIGHT, 1), max_scale=1)
     yield "soft_rays", rays()
-    yield "soft_sparkle", document(48, 48, glow(24, 24, 18, 18, LAMPLIGHT, 1), sparkle(24, 24, 22))

@@ -27,8 +27,8 @@ def _cup(x, y):
 
 def _coin_hoards():
     """The hoards, drawn about the middle of the ground that they stand on."""
-    yield [stack(-34, -22, 4, 1.35), coin(38, -46, 1.35, 10)]
-    yield [stack(0, -34, 8, 1.2), stack(-66, -16, 5, 1.2), stack(66, -20, 3, 1.2), coin(16, -34, 1.15, -8)]
+    yield [stack(-38, -28, 5, 1.65), coin(44, -60, 1.65, 10)]
+    yield [stack(0, -38, 9, 1.3), stack(-72, -18, 6, 1.3), stack(72, -22, 4, 1.3), coin(16, -38, 1.25, -8)]
     yield [
         *[stack(x, -42, count, 1.05) for x, count in ((-62, 8), (64, 9), (0, 12))],
         *[stack(x, -14, count, 1.05) for x, count in ((-96, 3), (96, 4), (-32, 5))],
@@ -54,8 +54,8 @@ def _coin_hoards():
 
 
 def _dice_hoards():
-    yield [die(0, -72, "white", 1.7, 0, (5, 1, 3))]
-    yield [die(46, -86, "red", 1.4, 12, (6, 2, 4)), die(-42, -56, "white", 1.4, -8, (5, 1, 3))]
+    yield [die(0, -90, "white", 2, 0, (5, 1, 3))]
+    yield [die(52, -106, "red", 1.6, 12, (6, 2, 4)), die(-46, -66, "white", 1.6, -8, (5, 1, 3))]
     yield [
         die(0, -128, "blue", 1.25, 0, (4, 5, 1)),
         die(-52, -54, "white", 1.25, -6, (5, 1, 3)),
