@@ -1,0 +1,9 @@
+#pragma once
+
+namespace Orvo {
+
+class Assembly;
+
+void RegisterAppTypes(Assembly& assembly);
+
+}

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace Orvo {
+
+class Assembly;
+
+void RegisterBoardTypes(Assembly& assembly);
+
+}

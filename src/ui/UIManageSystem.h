@@ -1,0 +1,37 @@
+#pragma once
+
+#include "ui/UIManage.h"
+
+namespace Orvo {
+
+namespace UIManageSystem {
+
+void Awake(UIManage& self);
+// Builds the registry of window classes.
+void Load(UIManage& self);
+void ReleaseHandles(UIManage& self);
+void SetStageCameraRenderTypeBase(UIManage& self);
+void SetNonColorModel(UIManage& self, bool isOn);
+
+// Builds the window inside this call. Null, without a word, when it is already open or does not exist.
+Ref<UIWindow> ShowUI(UIManage& self, WindowId windowId, ShowWindowData data = {});
+[[nodiscard]] Ref<UIWindow> ReadyToShowBaseWindow(UIManage& self, WindowId windowId, ShowWindowData data);
+void RealShowWindow(UIManage& self, WindowId windowId, UIWindow& ui);
+
+void CloseUI(UIManage& self, WindowId windowId);
+// A window that a closing one opens stays open.
+void CloseAllShowUI(UIManage& self);
+
+[[nodiscard]] Ref<UIWindow> Get(const UIManage& self, WindowId windowId);
+
+}
+
+// The window class of the open window of that kind, or null.
+template <typename View>
+[[nodiscard]] Ref<View> OpenWindow()
+{
+    const Ref<UIWindow> window = UIManageSystem::Get(*UIManage::Instance, View::ViewId);
+    return window ? window->GetComponent<View>() : nullptr;
+}
+
+}
