@@ -40,8 +40,8 @@ const glm::vec3 TowardLight{-0.2f, 0.6f, -0.775f};
 constexpr float Ambient = 0.66f;
 constexpr float Diffuse = 0.42f;
 
-// A quad with a fringe of the given width that fades out, which smooths its edges without multisampling.
-void AddSoftQuad(DrawList& list, const Sprite& sprite, const Quad& corners, const Quad& uvs, float fringe,
+// A quad in pixels of the output, with a fringe of one pixel that fades out, which smooths its edges without multisampling.
+void AddSoftQuad(DrawList& list, const Sprite& sprite, const Quad& corners, const Quad& uvs,
                  const DrawContext& context)
 {
     std::vector<MeshVertex> vertices;
@@ -54,7 +54,7 @@ void AddSoftQuad(DrawList& list, const Sprite& sprite, const Quad& corners, cons
         const int to = (from + 1) % 4;
         const glm::vec2 along = glm::normalize(corners[to] - corners[from]);
         glm::vec2 outward{along.y, -along.x};
-        outward *= std::copysign(fringe, glm::dot(outward, corners[from] - centre));
+        outward *= std::copysign(1.0f, glm::dot(outward, corners[from] - centre));
         const int first = static_cast<int>(vertices.size());
         vertices.push_back({corners[from] + outward, uvs[from], {1, 1, 1, 0}});
         vertices.push_back({corners[to] + outward, uvs[to], {1, 1, 1, 0}});
@@ -82,23 +82,21 @@ void Cube::Draw(DrawList& list, const Placement& placement) const
         }
         const Sprite& sprite = *faces[index];
 
-        // The mesh is given in the sprite's own pixels, from which the list picks the level.
-        const float scale = edgePixels / sprite.size.x;
         Quad corners;
         std::ranges::transform(WholeFace, corners.begin(), [&](glm::vec2 uv) {
             const glm::vec3 point = face.normal / 2.0f + face.right * (uv.x - 0.5f) + face.up * (0.5f - uv.y);
-            return placement.world.transform.Apply(glm::vec2(pose.Apply(point * size))) / scale;
+            return placement.world.transform.Apply(glm::vec2(pose.Apply(point * size)));
         });
         const float light = std::min(1.0f, Ambient + Diffuse * glm::dot(normal, TowardLight));
-        const DrawContext context{{{scale, 0}, {0, scale}},
+        const DrawContext context{Affine{},
                                   placement.world.clip,
                                   placement.world.tint * color * Color{light, light, light}};
 
         // The body fills the gaps that a picture with rounded corners would leave.
         if (!sprite.opaque) {
-            AddSoftQuad(list, sprite, corners, {BaseUv, BaseUv, BaseUv, BaseUv}, 1 / scale, context);
+            AddSoftQuad(list, sprite, corners, {BaseUv, BaseUv, BaseUv, BaseUv}, context);
         }
-        AddSoftQuad(list, sprite, corners, WholeFace, 1 / scale, context);
+        AddSoftQuad(list, sprite, corners, WholeFace, context);
     }
 }
 
