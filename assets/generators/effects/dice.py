@@ -55,7 +55,6 @@ SHADOW = "upright/shadow"
 def sprites():
     for value in FACES:
         yield f"die_{value}", _face(value)
-    yield "die_core", document(8, 8, slab(8, 8, BEVEL), centred=True)
     blot = shadow(slab(144, 144, NIGHT, 26), drop=0, softness=11, strength=0.6)
     yield "die_shadow", document(220, 220, blot, centred=True, max_scale=1)
 
@@ -78,10 +77,7 @@ def _face(value):
 
 
 def _die(name, throw):
-    # The faces have rounded corners, and a smaller plain cube fills the gaps between them.
-    core = node("core", cube={"faces": [address("die_core")] * 6, "size": EDGE * 0.92, "order": 1})
-    cube = node("cube", core, cube={"faces": [address(f"die_{value}") for value in FACES], "size": EDGE,
-                                    "order": 2})
+    cube = node("cube", cube={"faces": [address(f"die_{value}") for value in FACES], "size": EDGE, "order": 1})
     flight = node("flight", node("yaw", node("spin", cube)), rotation=[VIEW_TILT, 0, 0])
     # This undoes the game's rotation and scale, so that everything below it is in the screen's axes.
     upright = node("upright", sprite("shadow", "die_shadow", 0), flight, scale=100 / GIVEN_SCALE,

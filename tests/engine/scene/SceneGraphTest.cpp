@@ -162,8 +162,8 @@ TEST_F(SceneGraphTest, ABehaviourMayFaultDestroyItselfAndAddOthers)
     TakeSteps();
     RunFrames(1);
     EXPECT_EQ(console.TakeErrors().size(), 1);
-    EXPECT_THAT(TakeSteps(),
-                ElementsAre("first updates", "added wakes over 0", "second updates", "second late", "added late"));
+    EXPECT_THAT(TakeSteps(), ElementsAre("first updates", "added wakes over 0", "second updates",
+                                         "second late", "added late"));
 }
 
 TEST_F(SceneGraphTest, ANewSceneReplacesAllThatIsNeitherKeptNorLent)
@@ -177,7 +177,8 @@ TEST_F(SceneGraphTest, ANewSceneReplacesAllThatIsNeitherKeptNorLent)
 
     const int objects = Scenes().ObjectCount();
     EXPECT_THROW(Scenes().LoadScene("Missing"), Exception);
-    EXPECT_THAT([] { Scenes().LoadScene("Unregistered"); }, ThrowsMessage<Exception>(HasSubstr("behaviours")));
+    EXPECT_THAT([] { Scenes().LoadScene("Unregistered"); },
+                ThrowsMessage<Exception>(HasSubstr("behaviours")));
     EXPECT_EQ(Scenes().ObjectCount(), objects);
 
     Scenes().LoadSceneAsync("Showcase").Coroutine();

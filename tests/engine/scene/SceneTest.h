@@ -8,7 +8,6 @@
 #include <glm/geometric.hpp>
 #include <gmock/gmock.h>
 
-
 namespace Orvo {
 
 MATCHER_P(IsNear, expected, "")

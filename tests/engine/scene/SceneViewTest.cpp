@@ -2,6 +2,7 @@
 #include "engine/scene/attachments/Camera.h"
 
 #include <algorithm>
+#include <set>
 
 namespace Orvo {
 
@@ -11,7 +12,8 @@ using testing::ElementsAre;
 
 class SceneViewTest : public SceneTest {
 protected:
-    static SpriteRenderer& Put(SceneObject& parent, const std::string& sprite, glm::vec3 position, int order = 0)
+    static SpriteRenderer& Put(SceneObject& parent, const std::string& sprite, glm::vec3 position,
+                               int order = 0)
     {
         auto& renderer = Child(parent).Add<SpriteRenderer>();
         renderer.sprite = Showcase<Sprite>(sprite);
@@ -66,14 +68,19 @@ TEST_F(SceneViewTest, ACubeShowsOnlyTheFacesTurnedToTheViewer)
 {
     Scenes().LoadScene("Showcase");
     SceneObject& die = *Scenes().Find("Die");
-    const std::pair<glm::vec3, std::vector<std::string>> turns[] = {
-        {{0, 0, 0}, {"face1"}},   {{0, 180, 0}, {"face6"}}, {{0, 90, 0}, {"face3"}},
-        {{0, -90, 0}, {"face4"}}, {{-90, 0, 0}, {"face2"}}, {{90, 0, 0}, {"face5"}},
+    const std::pair<glm::vec3, std::set<std::string>> turns[] = {
+        {{0, 0, 0}, {"face1"}},
+        {{0, 180, 0}, {"face6"}},
+        {{0, 90, 0}, {"face3"}},
+        {{0, -90, 0}, {"face4"}},
+        {{-90, 0, 0}, {"face2"}},
+        {{90, 0, 0}, {"face5"}},
         {{-30, 30, 0}, {"face1", "face3", "face2"}},
     };
     for (const auto& [rotation, faces] : turns) {
         die.SetLocalRotation(rotation);
-        EXPECT_EQ(DrawnSprites(die), faces);
+        const std::vector<std::string> drawn = DrawnSprites(die);
+        EXPECT_EQ(std::set(drawn.begin(), drawn.end()), faces);
     }
     die.localScale = glm::vec3(0);
     EXPECT_TRUE(DrawAlone(die).Items().empty());

@@ -20,7 +20,8 @@ protected:
     const DrawList& DrawText(const TextLayout& text, float scale = 1, int characters = 1000)
     {
         list_.Reset({4000, 4000});
-        text.Draw(list_, {.transform = {{scale, 0}, {0, scale}, {1000.3f, 1000.3f}}, .clip = {{0, 0}, {4000, 4000}}},
+        text.Draw(list_,
+                  {.transform = {{scale, 0}, {0, scale}, {1000.3f, 1000.3f}}, .clip = {{0, 0}, {4000, 4000}}},
                   characters);
         return list_;
     }
@@ -48,7 +49,10 @@ TEST(RichTextTest, ColourTagsNestAndAllElseIsPlainText)
         {"<b></color>", U"<b></color>", "wwwwwwwwwww"},
         {"<color=red>", U"<color=red>", "wwwwwwwwwww"},
         {"<color=#ff", U"<color=#ff", "wwwwwwwwww"},
-        {"\xff" "a\xc3" "b\xe2\x99", U"\uFFFDa\uFFFDb\uFFFD\uFFFD", "wwwwww"},
+        {"\xff"
+         "a\xc3"
+         "b\xe2\x99",
+         U"\uFFFDa\uFFFDb\uFFFD\uFFFD", "wwwwww"},
     };
     for (const Case& test : cases) {
         std::u32string characters;
@@ -70,7 +74,8 @@ TEST_F(TextLayoutTest, KernsWrapsAndShrinks)
     const TextStyle wrapped{.fontSize = 40, .wrap = true};
     const float word = Width("dealer");
     EXPECT_THAT(TextLayout("dealer\n\nwins", plain, NoBox).Size(), IsNear(glm::vec2(word, 150)));
-    EXPECT_THAT(TextLayout("dealer  dealer", wrapped, {word * 1.9f, 200}).Size(), IsNear(glm::vec2(word, 100)));
+    EXPECT_THAT(TextLayout("dealer  dealer", wrapped, {word * 1.9f, 200}).Size(),
+                IsNear(glm::vec2(word, 100)));
     EXPECT_EQ(TextLayout("dealerdealer", wrapped, {word * 1.05f, 200}).Size().y, 100);
     EXPECT_THAT(TextLayout("dealer", plain, {word / 2, 200}).Size(), IsNear(glm::vec2(word / 2, 25)));
 

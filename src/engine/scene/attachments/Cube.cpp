@@ -32,15 +32,21 @@ const std::array<Face, 6> Faces{{
 using Quad = std::array<glm::vec2, 4>;
 
 const Quad WholeFace{{{0, 0}, {1, 0}, {1, 1}, {0, 1}}};
-// Where a face shows its base colour: inside any rim, and clear of the pips.
-const glm::vec2 BaseUv{0.5f, 0.1f};
+// In pixels of the output.
+constexpr float ThinnestFace = 0.1f;
+
+// A smaller cube in the colour of the faces' rims fills the gaps that their rounded corners leave, and makes
+// the whole look rounded.
+constexpr float CoreSize = 0.92f;
+const glm::vec2 RimUv{0.5f, 0.02f};
 
 // A face turned to the viewer is almost fully lit, so that a die at rest reads well.
 const glm::vec3 TowardLight{-0.2f, 0.6f, -0.775f};
 constexpr float Ambient = 0.66f;
 constexpr float Diffuse = 0.42f;
 
-// A quad in pixels of the output, with a fringe of one pixel that fades out, which smooths its edges without multisampling.
+// A quad in pixels of the output, with a fringe of one pixel that fades out, which smooths its edges without
+// multisampling.
 void AddSoftQuad(DrawList& list, const Sprite& sprite, const Quad& corners, const Quad& uvs,
                  const DrawContext& context)
 {
@@ -63,40 +69,44 @@ void AddSoftQuad(DrawList& list, const Sprite& sprite, const Quad& corners, cons
     list.AddMesh(&sprite, vertices, indices, context);
 }
 
+// Draws one face of a cube with edges of `size`, if it is turned to the viewer.
+void DrawFace(DrawList& list, const Placement& placement, const Face& face, float size, const Sprite& sprite,
+              const Quad& uvs, const Color& color)
+{
+    const Pose& pose = placement.pose;
+    const float handedness = std::copysign(1.0f, glm::determinant(pose.axes));
+    const glm::vec3 normal =
+        glm::normalize(glm::cross(pose.axes * face.up, pose.axes * face.right)) * handedness;
+    const float edgePixels = size * glm::length(pose.axes[0]) * glm::length(placement.world.transform.x);
+    // Written so that it also drops the faces of a cube scaled to nothing, whose normals are no numbers.
+    const bool facesViewer = -normal.z * edgePixels > ThinnestFace;
+    if (!facesViewer) {
+        return;
+    }
+    Quad corners;
+    std::ranges::transform(WholeFace, corners.begin(), [&](glm::vec2 uv) {
+        const glm::vec3 point = face.normal / 2.0f + face.right * (uv.x - 0.5f) + face.up * (0.5f - uv.y);
+        return placement.world.transform.Apply(glm::vec2(pose.Apply(point * size)));
+    });
+    const float light = std::min(1.0f, Ambient + Diffuse * glm::dot(normal, TowardLight));
+    const Color tint = placement.world.tint * color * Color{light, light, light};
+    AddSoftQuad(list, sprite, corners, uvs, {.clip = placement.world.clip, .tint = tint});
+}
+
 }
 
 void Cube::Draw(DrawList& list, const Placement& placement) const
 {
-    const Pose& pose = placement.pose;
-    const float handedness = std::copysign(1.0f, glm::determinant(pose.axes));
-    const float edgePixels = size * glm::length(pose.axes[0]) * glm::length(placement.world.transform.x);
-
     for (size_t index = 0; index < Faces.size(); ++index) {
-        const Face& face = Faces[index];
-        const glm::vec3 normal =
-            glm::normalize(glm::cross(pose.axes * face.up, pose.axes * face.right)) * handedness;
-        // Written so that it also drops the faces of a cube scaled to nothing, whose normals are no numbers.
-        const bool facesViewer = normal.z * edgePixels < -0.1f;
-        if (!facesViewer || !faces[index]) {
-            continue;
+        if (faces[index] && !faces[index]->opaque) {
+            DrawFace(list, placement, Faces[index], size * CoreSize, *faces[index],
+                     {RimUv, RimUv, RimUv, RimUv}, color);
         }
-        const Sprite& sprite = *faces[index];
-
-        Quad corners;
-        std::ranges::transform(WholeFace, corners.begin(), [&](glm::vec2 uv) {
-            const glm::vec3 point = face.normal / 2.0f + face.right * (uv.x - 0.5f) + face.up * (0.5f - uv.y);
-            return placement.world.transform.Apply(glm::vec2(pose.Apply(point * size)));
-        });
-        const float light = std::min(1.0f, Ambient + Diffuse * glm::dot(normal, TowardLight));
-        const DrawContext context{Affine{},
-                                  placement.world.clip,
-                                  placement.world.tint * color * Color{light, light, light}};
-
-        // The body fills the gaps that a picture with rounded corners would leave.
-        if (!sprite.opaque) {
-            AddSoftQuad(list, sprite, corners, {BaseUv, BaseUv, BaseUv, BaseUv}, context);
+    }
+    for (size_t index = 0; index < Faces.size(); ++index) {
+        if (faces[index]) {
+            DrawFace(list, placement, Faces[index], size, *faces[index], WholeFace, color);
         }
-        AddSoftQuad(list, sprite, corners, WholeFace, context);
     }
 }
 

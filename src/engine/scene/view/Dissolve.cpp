@@ -10,13 +10,13 @@ namespace Orvo {
 
 namespace {
 
-constexpr int Cells = 48;
+constexpr int Cells = 56;
 constexpr int Side = Cells + 1;
-constexpr float BlotchesAcross = 4.3f;
+constexpr float BlotchesAcross = 3.3f;
 // Widths within the noise's range of 0 to 1.
-constexpr float FadeWidth = 0.04f;
-constexpr float GlowWidth = 0.12f;
-constexpr Color Glow{1, 0.72f, 0.25f};
+constexpr float FadeWidth = 0.1f;
+constexpr float GlowWidth = 0.26f;
+constexpr Color Glow{1, 0.55f, 0.12f};
 
 glm::vec2 GridUv(int index)
 {
@@ -29,7 +29,7 @@ std::vector<float> MakeNoise()
     std::vector<float> noise;
     for (int index = 0; index < Side * Side; ++index) {
         const glm::vec2 point = GridUv(index) * BlotchesAcross;
-        noise.push_back(glm::perlin(point) + 0.4f * glm::perlin(point * 2.3f + 7.0f));
+        noise.push_back(glm::perlin(point) + 0.3f * glm::perlin(point * 2.3f + 7.0f));
     }
     const auto [lowest, highest] = std::ranges::minmax(noise);
     for (float& value : noise) {
@@ -75,14 +75,15 @@ void DrawDissolving(DrawList& list, const Sprite& sprite, const Rect& area, cons
         const float ahead = noise[index] - front;
         const float left = std::clamp(ahead / FadeWidth, 0.0f, 1.0f);
         const float heat = std::clamp((GlowWidth - ahead) / (GlowWidth - FadeWidth), 0.0f, 1.0f);
-        body.push_back({position, uv, {1, 1, 1, left}});
+        body.push_back(
+            {position, uv, {1, std::lerp(1.0f, Glow.g, heat), std::lerp(1.0f, Glow.b, heat), left}});
         glow.push_back({position, uv, {Glow.r, Glow.g, Glow.b, left * heat}});
     }
     list.AddMesh(&sprite, body, VisibleCells(body), context);
 
     // The glow is the picture itself, tinted, so that it keeps to the picture's shape. Dark colours need more
     // than one coat to shine.
-    constexpr int Coats = 3;
+    constexpr int Coats = 2;
     const std::vector<int> edge = VisibleCells(glow);
     for (int coat = 0; coat < Coats; ++coat) {
         list.AddMesh(&sprite, glow, edge, context, Material::Additive);
