@@ -21,6 +21,7 @@ public:
     // `launch` starts the application; no frame runs yet.
     Driver(const ScriptedOptions& options, const std::filesystem::path& contentFolder,
            const std::function<void(Engine&)>& launch);
+    virtual ~Driver() = default;
 
     // Throws once the application has failed or quit, and so does everything that runs frames.
     void RunFrame();
@@ -39,7 +40,7 @@ public:
     [[nodiscard]] WidgetInfo Get(std::string_view path);
     [[nodiscard]] bool IsReachable(const Widget& widget);
     // Bottom first.
-    [[nodiscard]] std::vector<std::string> Windows();
+    [[nodiscard]] virtual std::vector<std::string> Windows();
 
     void Shot(const std::filesystem::path& file);
 

@@ -7,9 +7,11 @@
 #include "core/entity/Root.h"
 #include "core/random/RandomGenerator.h"
 #include "engine/assets/ContentFolder.h"
+#include "engine/ui/Stage.h"
 #include "table/CardTable.h"
 #include "table/deck/CardComponentSystem.h"
 #include "table/deck/DeckComponent.h"
+#include "ui/UIManageSystem.h"
 #include "ui/gameplay/UIGamePlay.h"
 
 #include <fmt/format.h>
@@ -69,9 +71,16 @@ Json TableState()
     return {{"dealer", CardValues(table.mMaster ? table.mMaster->handComp : nullptr)}, {"hands", hands}};
 }
 
+bool IsWindow(const Handle<Widget>& widget)
+{
+    return IsLive(UIManage::Instance) &&
+           std::ranges::any_of(UIManage::Instance->dicShowWindows,
+                               [&](const auto& open) { return open.second->mGObject == widget; });
+}
+
 Json NodeState()
 {
-    const Ref<UIGamePlay> window = GAMEPLAY;
+    const Ref<UIGamePlay> window = IsLive(UIManage::Instance) ? OpenWindow<UIGamePlay>() : nullptr;
     return IsLive(window) && window->mMapBigComponent ? Json(window->mMapBigComponent->localMapId) : Json();
 }
 
@@ -84,6 +93,18 @@ GameDriver::GameDriver(const ScriptedOptions& options, uint32_t seed,
           LaunchGame(engine);
       })
 {
+}
+
+std::vector<std::string> GameDriver::Windows()
+{
+    std::vector<std::string> names;
+    const Panel& root = GetEngine().Ui().Root();
+    for (int index = 0; index < root.ChildCount(); ++index) {
+        if (Widget& widget = root.ChildAt(index); IsWindow(widget)) {
+            names.push_back(widget.name);
+        }
+    }
+    return names;
 }
 
 Json GameDriver::State()

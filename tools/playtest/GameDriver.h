@@ -19,6 +19,9 @@ public:
     explicit GameDriver(const ScriptedOptions& options, uint32_t seed = DefaultSeed,
                         const std::filesystem::path& contentFolder = {});
 
+    // Without the mask that lies on the root while a pop-up opens.
+    [[nodiscard]] std::vector<std::string> Windows() override;
+
     // Each sound is reported once, by the first call after it started.
     [[nodiscard]] nlohmann::ordered_json State();
 
