@@ -1,11 +1,10 @@
 #include "engine/backend/desktop/Speakers.h"
 
 #include "engine/audio/AudioClip.h"
+#include "engine/backend/desktop/MutedStandardError.h"
 #include "engine/platform/Console.h"
 
-#include <fcntl.h>
 #include <fmt/format.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
@@ -17,26 +16,6 @@ namespace {
 constexpr int SampleRate = 44100;
 constexpr int BufferSamples = 1024;
 constexpr int Forever = -1;
-
-// The system's sound libraries print a page of complaints when they find no device.
-class MutedStandardError {
-public:
-    MutedStandardError() : saved_(dup(STDERR_FILENO))
-    {
-        const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
-        dup2(nowhere, STDERR_FILENO);
-        close(nowhere);
-    }
-
-    ~MutedStandardError()
-    {
-        dup2(saved_, STDERR_FILENO);
-        close(saved_);
-    }
-
-private:
-    int saved_;
-};
 
 int MixerVolume(float volume)
 {

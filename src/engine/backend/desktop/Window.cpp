@@ -2,6 +2,7 @@
 
 #include "core/Exception.h"
 #include "engine/assets/Sprite.h"
+#include "engine/backend/desktop/MutedStandardError.h"
 
 #include <SDL_image.h>
 #include <glm/common.hpp>
@@ -24,7 +25,10 @@ float ScaleToFit(glm::vec2 size, glm::vec2 room)
 
 SdlPtr<SDL_Window> OpenWindow(const std::string& title, glm::vec2 screenSize)
 {
-    StartSdl(SDL_INIT_VIDEO, NoDisplay);
+    {
+        const MutedStandardError muted;
+        StartSdl(SDL_INIT_VIDEO, NoDisplay);
+    }
     // Without a display SDL falls back on a driver that shows nothing.
     if (!Window::HasDisplay() && !SDL_GetHint(SDL_HINT_VIDEODRIVER)) {
         throw Exception(std::string(NoDisplay));
