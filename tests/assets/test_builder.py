@@ -56,7 +56,7 @@ class BuilderTest(unittest.TestCase):
             "Art/felt.svg": svg('width="8" height="8" data-format="jpg" data-max-scale="1"'),
             "Art/Card.prefab.json": {"sprite": {"image": "Assets/Art/card"}},
             "Art/table.json": [],
-            "UI/kit/star.svg": svg(),
+            "UI/kit/star.svg": svg('width="33" height="21" data-format="png8" data-min-scale="1"'),
             "generators/windows.py": "def generate():\n yield 'UI/Hall.ui.json', {'image': 'star'}",
         })
         tree.build()
@@ -74,6 +74,8 @@ class BuilderTest(unittest.TestCase):
         self.assertTrue(felt["opaque"])
         self.assertEqual({level["scale"]: (tree.package / level["file"]).read_bytes()[6:10]
                           for level in felt["levels"]}, {1: b"JFIF", 0.5: b"JFIF"})
+        self.assertEqual({level["scale"]: b"PLTE" in (tree.package / level["file"]).read_bytes()
+                          for level in index["Assets/Art/UIResource/star.png"]["levels"]}, {2: True, 1: True})
         self.assertEqual(json.loads((tree.package / "Assets/Art/UIPackage/UIMainPackage.bytes").read_bytes()),
                          {"components": {"Hall": {"image": "star"}}, "images": ["star"], "sounds": []})
 

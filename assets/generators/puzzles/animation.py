@@ -11,6 +11,8 @@ PIXELS_PER_UNIT = 100
 PADDING = 2
 # A palette shows as rings in a glow, so only the layers that weigh much are stored with one.
 LARGEST_TRUE_COLOUR_AREA = 150 * 150
+# The animated form is always shown at its own size.
+SMALLEST_SCALE = 1
 KEYS_PER_CYCLE = 16
 # A wheel and what rides on it must agree closely, and they turn only once in the loop.
 FEWEST_KEYS = 96
@@ -113,7 +115,7 @@ def sources(name, marks):
     for index, layer in enumerate(layers(marks)):
         layer_name, box = f"layer{index}", _crop(layer)
         path = f"Art/PuzzleAnim/{name}/{layer_name}"
-        yield f"{path}.svg", document(layer, box, _storage(index, box))
+        yield f"{path}.svg", document(layer, box, _storage(index, box), SMALLEST_SCALE)
         sprite = {"image": f"Assets/{path}", "order": index}
         child = {"name": layer_name, "position": scene_position(_pivot(layer))}
         if layer.motion:

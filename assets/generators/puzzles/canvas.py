@@ -31,11 +31,11 @@ def merged(marks, attributes=""):
                 Box.covering(mark.box for mark in marks))
 
 
-def document(mark, view, storage="png"):
+def document(mark, view, storage="png", min_scale=0):
     """An SVG file that shows the part of `mark` inside the box `view`, to be built as `storage`."""
     width, height = view.right - view.left, view.bottom - view.top
     return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{width}" height="{height}" '
-            f'data-format="{storage}" '
+            f'data-format="{storage}" data-min-scale="{min_scale}" '
             f'viewBox="{view.left} {view.top} {width} {height}" stroke-linecap="round" '
             f'stroke-linejoin="round">\n<defs>{"".join(mark.definitions)}</defs>\n{mark.markup}\n</svg>\n')
 

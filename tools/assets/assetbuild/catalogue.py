@@ -162,6 +162,10 @@ def _plan_sprite(source, stem):
     if left + right > width or top + bottom > height:
         raise AssetError(f"{source.label}: data-border: larger than the sprite")
     [max_scale] = numbers("data-max-scale", 1, str(max(SPRITE_SCALES)), least=min(SPRITE_SCALES))
+    [min_scale] = numbers("data-min-scale", 1, "0")
+    scales = [scale for scale in SPRITE_SCALES if min_scale <= scale <= max_scale]
+    if not scales:
+        raise AssetError(f"{source.label}: data-min-scale: leaves the sprite no level")
     storage = root.get("data-format", "png")
     if storage not in converters.RASTERISERS:
         raise AssetError(f"{source.label}: data-format: expected {' or '.join(converters.RASTERISERS)}")
@@ -170,10 +174,9 @@ def _plan_sprite(source, stem):
     opaque = extension == "jpg" or root.get("data-opaque") == "true"
     asset = Asset(source, {"type": "sprite", "size": [width, height], "border": border, "opaque": opaque,
                            "levels": []})
-    for scale in SPRITE_SCALES:
-        if scale <= max_scale:
-            file = f"{stem}@{scale}.{extension}"
-            pixels = (math.ceil(width * scale), math.ceil(height * scale))
-            asset.entry["levels"].append({"scale": scale, "file": file})
-            asset.files[file] = Product(source.content, source.label, rasterise, pixels)
+    for scale in scales:
+        file = f"{stem}@{scale}.{extension}"
+        pixels = (math.ceil(width * scale), math.ceil(height * scale))
+        asset.entry["levels"].append({"scale": scale, "file": file})
+        asset.files[file] = Product(source.content, source.label, rasterise, pixels)
     return asset
