@@ -205,10 +205,9 @@ const DrawList& Engine::BuildDrawList(glm::ivec2 outputSize)
     state.scenes.Draw(state.drawList, screen);
 
     const Handle<Camera> camera = state.scenes.MainCamera();
-    const auto isStageCamera = [&](const Handle<Camera>& overlay) {
-        return overlay == Handle<Camera>(state.stage.StageCamera());
-    };
-    if (camera && std::ranges::any_of(camera->stack, isStageCamera)) {
+    const Handle<Camera> stageCamera = state.stage.StageCamera();
+    if (stageCamera->renderType == CameraRenderType::Base ||
+        (camera && std::ranges::count(camera->stack, stageCamera) != 0)) {
         state.stage.Draw(state.drawList, screen);
     }
     return state.drawList;

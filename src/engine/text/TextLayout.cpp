@@ -22,9 +22,10 @@ constexpr float LargestEm = 256;
 constexpr float LowestRung = 16;
 constexpr float RungsPerOctave = 2;
 
+// The output's whole pixels leave its two scales a little apart.
 bool IsUpright(const Affine& transform)
 {
-    const float tolerance = transform.x.x * 1e-3f;
+    const float tolerance = transform.x.x * 4e-3f;
     return std::abs(transform.x.y) < tolerance && std::abs(transform.y.x) < tolerance &&
            std::abs(transform.x.x - transform.y.y) < tolerance;
 }
@@ -39,7 +40,11 @@ float RungAbove(float em)
 class GlyphPainter {
 public:
     GlyphPainter(DrawList& list, const DrawContext& context, const Typesetting& text, float scale, bool crisp)
-        : list_(list), context_(context), face_(text.font->Face()), crisp_(crisp)
+        : list_(list),
+          context_(context),
+          face_(text.font->Face()),
+          crisp_(crisp),
+          axes_(context.transform.x.x, context.transform.y.y)
     {
         const float em = text.fontSize * scale;
         em_ = static_cast<int>(std::round(crisp ? em : RungAbove(em)));
@@ -71,13 +76,14 @@ public:
 private:
     [[nodiscard]] glm::vec2 Place(glm::vec2 point) const
     {
-        return crisp_ ? glm::round(point * density_) : point * density_;
+        return crisp_ ? glm::round(point * axes_) : point * density_;
     }
 
     DrawList& list_;
     DrawContext context_;
     Typeface& face_;
     bool crisp_;
+    glm::vec2 axes_;
     int em_ = 0;
     float density_ = 1;
 };

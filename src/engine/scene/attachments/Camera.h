@@ -10,7 +10,8 @@ namespace Orvo {
 enum class CameraRenderType { Base, Overlay };
 
 // An orthographic view. A base camera clears the screen and draws the scene, and then the cameras of its
-// stack draw over it; the UI is drawn when its stage camera is on the main camera's stack.
+// stack draw over it; the UI is drawn when its stage camera is on the main camera's stack, or is a base
+// camera itself.
 class Camera : public Attachment {
 public:
     // Half the height seen, in units.

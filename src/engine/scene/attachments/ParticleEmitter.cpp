@@ -18,11 +18,14 @@ constexpr float FadeIn = 0.1f;
 constexpr float FadeOut = 0.5f;
 
 // The random numbers of one particle: SplitMix64, which needs no warming up after a seed.
-class Dice {
+class ParticleRandom {
 public:
-    Dice(uint32_t seed, int64_t number) : state_(uint64_t{seed} << 32 ^ static_cast<uint64_t>(number)) {}
+    ParticleRandom(uint32_t seed, int64_t number)
+        : state_(uint64_t{seed} << 32 ^ static_cast<uint64_t>(number))
+    {
+    }
 
-    float Roll(ParticleSettings::Range range)
+    float Within(ParticleSettings::Range range)
     {
         uint64_t bits = state_ += 0x9e3779b97f4a7c15;
         bits = (bits ^ bits >> 30) * 0xbf58476d1ce4e5b9;
@@ -75,20 +78,21 @@ void ParticleEmitter::Draw(DrawList& list, const Placement& placement) const
 void ParticleEmitter::DrawParticle(DrawList& list, const DrawContext& context, int64_t number,
                                    float age) const
 {
-    Dice dice(seed_, number);
-    const float life = dice.Roll(settings.life);
+    ParticleRandom random(seed_, number);
+    const float life = random.Within(settings.life);
     if (age >= life) {
         return;
     }
-    const glm::vec2 start = settings.area * glm::vec2{dice.Roll({-0.5f, 0.5f}), dice.Roll({-0.5f, 0.5f})};
-    const float speed = dice.Roll(settings.speed);
-    const glm::vec2 velocity = Direction(dice.Roll(settings.angle)) * speed;
+    const glm::vec2 start =
+        settings.area * glm::vec2{random.Within({-0.5f, 0.5f}), random.Within({-0.5f, 0.5f})};
+    const float speed = random.Within(settings.speed);
+    const glm::vec2 velocity = Direction(random.Within(settings.angle)) * speed;
     const glm::vec2 position = (start + (velocity + settings.gravity * (age / 2)) * age) * PixelsPerUnit;
 
     // Particles that spin do not all start upright.
-    const float size = dice.Roll(settings.size);
-    const float spin = dice.Roll(settings.spin);
-    const glm::vec2 axis = Direction(spin != 0 ? dice.Roll({0, 360}) + spin * age : 0) * size;
+    const float size = random.Within(settings.size);
+    const float spin = random.Within(settings.spin);
+    const glm::vec2 axis = Direction(spin != 0 ? random.Within({0, 360}) + spin * age : 0) * size;
 
     DrawContext own = context;
     own.transform =
