@@ -6,7 +6,7 @@ from dataclasses import dataclass
 from sketch.emblems import NIGHT, WHITE
 from sketch.shapes import circle, document, linear, radial, shadow, slab
 
-from .template import address, clip, node, sprite, track
+from .template import address, clip, node, playing, sprite, track
 
 
 @dataclass(frozen=True)
@@ -22,8 +22,8 @@ class Throw:
 
 
 THROWS = (
-    Throw((-45, 65, -40), (1.6, -5.6), (-0.98, 0.06), 13, (0.3, 0.62, 0.86, 1.03), 1.2),
-    Throw((-45, 50, -50), (3.9, -5.0), (0.98, -0.06), -16, (0.37, 0.7, 0.94, 1.11), 1.28),
+    Throw((-45, 65, -40), (0.5, -5.4), (-1.08, 0.06), 13, (0.3, 0.62, 0.86, 1.03), 1.2),
+    Throw((-45, 50, -50), (2.8, -4.9), (1.08, -0.06), -16, (0.37, 0.7, 0.94, 1.11), 1.28),
 )
 GIVEN_SCALE = 200
 EDGE = 1.3
@@ -55,12 +55,15 @@ SHADOW = "upright/shadow"
 def sprites():
     for value in FACES:
         yield f"die_{value}", _face(value)
-    blot = shadow(slab(144, 144, NIGHT, 26), drop=0, softness=11, strength=0.6)
+    blot = shadow(slab(144, 144, NIGHT, 26), drop=0, softness=11, strength=0.75)
     yield "die_shadow", document(220, 220, blot, centred=True, max_scale=1)
 
 
 def templates():
-    yield node("TouZi2", *(_die(f"die{number}", throw) for number, throw in enumerate(THROWS, 1)))
+    # The pool of shade quietens the cards and the felt's lettering round the dice.
+    pool = sprite("pool", "flash", 0, color=NIGHT, scale=[380, 230, 1],
+                  animator=playing(track("", "alpha", (0, 0), (0.4, 0), (1.1, 0.5))))
+    yield node("TouZi2", *(_die(f"die{number}", throw) for number, throw in enumerate(THROWS, 1)), pool)
 
 
 def _face(value):
@@ -77,7 +80,8 @@ def _face(value):
 
 
 def _die(name, throw):
-    cube = node("cube", cube={"faces": [address(f"die_{value}") for value in FACES], "size": EDGE, "order": 1})
+    cube = node("cube",
+                cube={"faces": [address(f"die_{value}") for value in FACES], "size": EDGE, "order": 1})
     flight = node("flight", node("yaw", node("spin", cube)), rotation=[VIEW_TILT, 0, 0])
     # This undoes the game's rotation and scale, so that everything below it is in the screen's axes.
     upright = node("upright", sprite("shadow", "die_shadow", 0), flight, scale=100 / GIVEN_SCALE,

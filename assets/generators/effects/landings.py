@@ -35,17 +35,17 @@ def _sway(target, start, *angles, step):
 
 def _amazing():
     bang = 0.22
-    thrown = {"area": [1, 1], "life": [1.2, 1.8], "speed": [3.2, 7], "angle": [15, 165], "gravity": 6.5,
+    thrown = {"area": [2, 1], "life": [1.7, 2.4], "speed": [3.4, 6.8], "angle": [35, 145], "gravity": 7,
               "size": [0.7, 1.2], "spin": [-400, 400]}
     confetti = [particles(f"{shape}{index}", shape, BEHIND, color=colour, burst=count, **thrown)
                 for index, colour in enumerate(CONFETTI_COLOURS)
-                for shape, count in (("confetti", 9), ("streamer", 3))]
+                for shape, count in (("confetti", 14), ("streamer", 4))]
     emblem = [
         node("shower", *confetti, particles("stars", "small_star", BEHIND, burst=10, **thrown), active=False),
         node("spin", sprite("star", "lucky_star", EMBLEM)),
         glints(IN_FRONT, [5.6, 4.4], 12),
     ]
-    return _landing("Amazing", "#ffc94d", emblem, 0.25, [
+    return _landing("Amazing", "#ffa526", emblem, 0.25, [
         pop("spin", 0, 0.42),
         track("spin", "rotation", (0, [0, 0, 200]), (0.42, [0, 0, 0], "outQuad")),
         _sway("spin/star", 0.42, -8, 7, -6, 5, step=0.39),
@@ -60,10 +60,10 @@ def _mystery():
                   sprite("flash", "flash", EMBLEM + 3, material="additive"),
                   sprite("question", "question", EMBLEM + 2), position=[0, 0.45, 0])
     emblem = [
-        particles("questions", "question", BEHIND, active=False, burst=9, rate=5, area=[2, 1.6],
-                  life=[1, 1.5],
-                  speed=[1.5, 2.3], angle=[-15, 195], size=[0.25, 0.45], spin=[-40, 40]),
-        sprite("ball", "crystal_ball", EMBLEM, inside, position=[0, -0.05, 0]),
+        particles("questions", "question", BEHIND, active=False, burst=12, rate=6, area=[2, 1.6],
+                  life=[1.1, 1.6],
+                  speed=[2, 2.6], angle=[-10, 190], size=[0.22, 0.4]),
+        sprite("ball", "crystal_ball", EMBLEM, inside, position=[0, 0.32, 0]),
         glints(IN_FRONT, [5.2, 4.4], 10, color="#c8f0ff"),
     ]
     return _landing("Mystery", "#9a6bff", emblem, 0.3, [

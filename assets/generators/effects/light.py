@@ -27,11 +27,11 @@ def rays(order, colour, seconds=14, **members):
                   **members)
 
 
-def glints(order, area, rate, **members):
+def glints(order, area, rate, color="#fff3c8"):
     """Sparkles that come and go over an area."""
     return particles("glints", "sparkle", order, area=area, rate=rate, burst=3, life=[0.6, 1.2],
                      speed=[0.05, 0.3],
-                     angle=[45, 135], size=[0.35, 1.05], spin=[-70, 70], **members)
+                     angle=[45, 135], size=[0.3, 0.9], spin=[-70, 70], color=color, material="additive")
 
 
 def _soft(size, *shapes):

@@ -3,7 +3,7 @@
 from .light import glints, rays
 from .template import node, particles, playing, pop, ripple, sprite, staged, switch_on, track
 
-GOLDEN_LIGHT = "#ffc94d"
+GOLDEN_LIGHT = "#ffb83d"
 PIECE_ORDER = 5
 PIECE_AREA = [1.9, 1.9]
 
@@ -28,17 +28,17 @@ def _piece_appears():
         sprite("ring", "ring", 2, color="#ffe28a", material="additive"),
         node("puzzle", sprite={"order": PIECE_ORDER, "material": "dissolve"}),
         sprite("flash", "flash", 6, material="additive"),
-        particles("burst", "sparkle", 7, active=False, burst=18, area=[1, 1], life=[0.5, 0.9],
-                  speed=[1.6, 3.2],
-                  angle=[0, 360], size=[0.4, 0.9], spin=[-200, 200]),
-        glints(7, [3.2, 2.8], 5),
+        particles("burst", "sparkle", 7, active=False, burst=18, area=[1.6, 1.6], life=[0.5, 0.9],
+                  speed=[1.2, 2.4],
+                  angle=[0, 360], size=[0.3, 0.7], spin=[-200, 200]),
+        glints(7, [3, 2.4], 5),
         animator=playing(
             track("puzzle", "dissolve", (0, 1), (0.1, 1), (whole, 0)),
             track("puzzle", "scale", (0, 0.9), (whole, 1), (whole + 0.12, 1.22, "outQuad"),
                   (whole + 0.45, 1.05, "outBack")),
-            track("wheel", "scale", (0, 0.1), (whole, 0.45), (whole + 0.35, 0.75, "outBack")),
+            track("wheel", "scale", (0, 0.1), (whole, 0.4), (whole + 0.35, 0.58, "outBack")),
             track("halo", "alpha", (0, 0), (whole, 0.8)),
-            *ripple("ring", whole, 1.25), *ripple("flash", whole - 0.05, 2.2, 0.35),
+            *ripple("ring", whole, 1), *ripple("flash", whole - 0.05, 2, 0.28),
             switch_on("burst", whole),
         ))
 
@@ -49,7 +49,7 @@ def _piece_dissolves():
     embers = particles("embers", "ember", PIECE_ORDER + 1, active=False, area=PIECE_AREA, rate=40,
                        life=[0.5, 1],
                        speed=[0.5, 1.4], angle=[60, 110], size=[0.4, 1.1], material="additive")
-    ghost = "#8f7fc0"
+    ghost = "#b4a8e0"
     return node(
         "PuzzleEdgeDissolve",
         sprite("halo", "flash", 0, color="#e5484d", material="additive", scale=2.1),
@@ -59,7 +59,7 @@ def _piece_dissolves():
             track("", "dissolve", (0, 0), (start, 0), (gone, 1), (gone + 0.1, 0, "step")),
             track("", "color", (0, "#ffffff"), (gone + 0.02, ghost + "00", "step"),
                   (gone + 0.2, ghost + "00"),
-                  (gone + 0.8, ghost + "66")),
+                  (gone + 0.8, ghost + "80")),
             track("halo", "alpha", (0, 0), (start, 0.8), (gone, 0.6), (gone + 0.8, 0.15)),
             track("embers", "active", (0, False), (start, True, "step"), (gone + 0.5, False, "step")),
             track("embers", "alpha", (0, 1), (gone - 0.2, 1), (gone + 0.5, 0)),
