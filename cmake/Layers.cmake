@@ -32,3 +32,20 @@ function(orvo_test name)
     add_dependencies(threaded-tests ${name})
   endif()
 endfunction()
+
+# orvo_protos(<target> <root> <file>...): compiles .proto files, named from <root>, into the target.
+# "a/B.proto" is then included as "a/B.pb.h", and may import the .proto files of src/.
+function(orvo_protos target root)
+  find_package(Protobuf REQUIRED)
+  set(generated ${PROJECT_BINARY_DIR}/generated/${target})
+  file(MAKE_DIRECTORY ${generated})
+  foreach(proto ${ARGN})
+    string(REGEX REPLACE "proto$" "pb" stem ${generated}/${proto})
+    add_custom_command(OUTPUT ${stem}.cc ${stem}.h DEPENDS ${root}/${proto}
+      COMMAND protobuf::protoc -I${root} -I${PROJECT_SOURCE_DIR}/src --cpp_out=${generated} ${root}/${proto})
+    target_sources(${target} PRIVATE ${stem}.cc ${stem}.h)
+    set_source_files_properties(${stem}.cc PROPERTIES COMPILE_OPTIONS -w)
+  endforeach()
+  target_include_directories(${target} SYSTEM PUBLIC ${generated})
+  target_link_libraries(${target} PUBLIC protobuf::libprotobuf)
+endfunction()

@@ -1,0 +1,87 @@
+#include "core/toolbox/serialize/ProtobufHelper.h"
+
+#include "core/text/ByteHelper.h"
+
+#include <google/protobuf/message_lite.h>
+
+#include <utility>
+
+namespace Orvo {
+
+namespace {
+
+using google::protobuf::MessageLite;
+
+[[noreturn]] void Fail(const char* action, const Type& type)
+{
+    throw SerializationException(std::string{action} + type.FullName());
+}
+
+const MessageLite& MessageOf(const Object& object)
+{
+    const auto* proto = dynamic_cast<const ProtoObject*>(&object);
+    // The library aborts on a message that lacks a required field.
+    if (!proto || !proto->Message().IsInitialized()) {
+        Fail("cannot serialize ", Type{typeid(object)});
+    }
+    return proto->Message();
+}
+
+template <class Parse>
+Ref<Object> Read(const Type& type, Parse parse)
+{
+    const Ref<ProtoObject> object = type.CanCreate() ? type.CreateInstance().As<ProtoObject>() : nullptr;
+    if (!object) {
+        Fail("cannot deserialize ", type);
+    }
+    if (!parse(object->Message())) {
+        Fail("malformed data for ", type);
+    }
+    object->EndInit();
+    return object;
+}
+
+}
+
+void ProtobufHelper::Init()
+{
+    GOOGLE_PROTOBUF_VERIFY_VERSION;
+}
+
+std::vector<uint8_t> ProtobufHelper::Serialize(const Object& message)
+{
+    const MessageLite& body = MessageOf(message);
+    std::vector<uint8_t> bytes(body.ByteSizeLong());
+    if (!bytes.empty() && !body.SerializeToArray(bytes.data(), static_cast<int>(bytes.size()))) {
+        Fail("cannot serialize ", Type{typeid(message)});
+    }
+    return bytes;
+}
+
+void ProtobufHelper::Serialize(const Object& message, std::ostream& stream)
+{
+    if (!MessageOf(message).SerializeToOstream(&stream)) {
+        Fail("cannot write ", Type{typeid(message)});
+    }
+}
+
+Ref<Object> ProtobufHelper::Deserialize(const Type& type, std::span<const uint8_t> bytes)
+{
+    return Read(type, [bytes](MessageLite& body) {
+        return std::in_range<int>(bytes.size()) &&
+               body.ParseFromArray(bytes.data(), static_cast<int>(bytes.size()));
+    });
+}
+
+Ref<Object> ProtobufHelper::Deserialize(const Type& type, std::span<const uint8_t> bytes, int index,
+                                        int count)
+{
+    return Deserialize(type, ByteHelper::Slice(bytes, index, count));
+}
+
+Ref<Object> ProtobufHelper::Deserialize(const Type& type, std::istream& stream)
+{
+    return Read(type, [&stream](MessageLite& body) { return body.ParseFromIstream(&stream); });
+}
+
+}
