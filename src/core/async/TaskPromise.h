@@ -16,7 +16,12 @@ namespace Detail {
 // is freed when the body ends, or when it ends quietly at a wait.
 class TaskPromise : public BlockPooled, private Continuation {
 public:
+    // With nobody to tell, the frame is simply left to run off its end.
     struct FinalAwaiter : std::suspend_always {
+        bool isFinished;
+
+        bool await_ready() const noexcept { return isFinished; }
+
         template <class Promise>
         void await_suspend(std::coroutine_handle<Promise> frame) const noexcept
         {
@@ -25,7 +30,7 @@ public:
     };
 
     std::suspend_never initial_suspend() const noexcept { return {}; }
-    FinalAwaiter final_suspend() const noexcept { return {}; }
+    FinalAwaiter final_suspend() const noexcept { return {{}, state_.Get()->FinishIfUnobserved(outcome_)}; }
 
     void unhandled_exception()
     {

@@ -57,6 +57,17 @@ public:
 
     // Leaves Pending and runs the continuation, which may drop the last handle.
     void Finish(AwaiterStatus outcome) noexcept;
+
+    // Finish for a task that is neither awaited nor detached; false, and nothing done, for any other.
+    bool FinishIfUnobserved(AwaiterStatus outcome) noexcept
+    {
+        if (continuation_ || isDetached_) {
+            return false;
+        }
+        status_ = outcome;
+        return true;
+    }
+
     void SetFault(std::exception_ptr fault) { fault_ = std::move(fault); }
     void Abandon();
 

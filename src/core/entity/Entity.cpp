@@ -72,6 +72,21 @@ std::vector<Ref<Entity>> Snapshot(const Ref<EntityMap<Key>>& map)
     return entities;
 }
 
+// Newest first; tells whether any was still live. A sibling's destroy system may have moved a member
+// elsewhere, or even had it reused from the pool.
+bool DisposeLive(const Entity& parent, std::vector<Ref<Entity>> members)
+{
+    bool disposedAny = false;
+    for (; !members.empty(); members.pop_back()) {
+        Entity& member = *members.back();
+        if (!member.IsDisposed() && member.Parent().Get() == &parent) {
+            member.Dispose();
+            disposedAny = true;
+        }
+    }
+    return disposedAny;
+}
+
 }
 
 const EntityMap<int64_t>& Entity::Children() const
@@ -155,10 +170,10 @@ void Entity::Dispose()
     }
     instanceId_ = 0;
 
-    DisposeMembers(children_);
-    DisposeMembers(components_);
+    DisposeMembers();
     if (Is<IDestroy>(*this) && EventSystem::Instance) {
         EventSystem::Instance->Destroy(*this);
+        DisposeMembers();
     }
 
     domain_.reset();
@@ -177,17 +192,19 @@ void Entity::Dispose()
     status_ = static_cast<uint8_t>(EntityStatus::None);
 }
 
-template <class Key>
-void Entity::DisposeMembers(Members<Key>& members)
+// Destroy systems may add to a dying entity, and what they add must not stay live without a parent.
+void Entity::DisposeMembers()
 {
-    for (std::vector<Ref<Entity>> left = Snapshot(members.live); !left.empty(); left.pop_back()) {
-        // A sibling's destroy system may have moved it elsewhere, or even had it reused from the pool.
-        if (left.back()->Parent().Get() == this) {
-            left.back()->Dispose();
+    const auto dispose = [this]<class Key>(Members<Key>& members) {
+        while (DisposeLive(*this, Snapshot(members.live))) {
         }
-    }
-    Release(members.live, true);
-    Release(members.db, HasStatus(EntityStatus::IsNew));
+        Release(members.live, true);
+        Release(members.db, HasStatus(EntityStatus::IsNew));
+    };
+    do {
+        dispose(children_);
+        dispose(components_);
+    } while (children_.live);
 }
 
 std::string Entity::ViewName() const
@@ -270,6 +287,11 @@ void Entity::AttachTo(Entity& parent, bool asComponent)
         Log::Error(
             fmt::format("重复设置了Parent: {} parent: {}", TypeOf(*this).Name(), TypeOf(parent).Name()));
         return;
+    }
+    for (Ref<Entity> above = parent.Parent(); above; above = above->Parent()) {
+        if (above.Get() == this) {
+            throw ArgumentException("cannot attach an entity below itself: " + TypeOf(*this).Name());
+        }
     }
     parent.RequireFreePlace(*this, asComponent);
     if (oldParent) {

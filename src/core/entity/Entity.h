@@ -178,9 +178,7 @@ private:
     void Disown(const Entity& member);
     void SetDomain(const Ref<Scene>& domain);
     void Register(int64_t instanceId);
-
-    template <class Key>
-    void DisposeMembers(Members<Key>& members);
+    void DisposeMembers();
 
     int64_t instanceId_ = 0;
     uint8_t status_ = 0;

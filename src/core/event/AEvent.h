@@ -28,9 +28,8 @@ public:
     // Run, with any fault logged instead of passed on.
     OrvoTask<> Handle(Scene& scene, const A& a)
     {
-        OrvoTask<> run = OrvoTask<>{};
         try {
-            run = Run(scene, a);
+            OrvoTask<> run = Run(scene, a);
             return run.Status() == AwaiterStatus::Succeeded ? std::move(run)
                                                             : Supervise(std::move(run), scene);
         } catch (...) {

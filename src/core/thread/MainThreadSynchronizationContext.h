@@ -10,10 +10,10 @@ namespace Orvo {
 class MainThreadSynchronizationContext : public Singleton<MainThreadSynchronizationContext>,
                                          public ISingletonUpdate {
 public:
+    MainThreadSynchronizationContext() { ThreadSynchronizationContext::SetCurrent(context_); }
+
     void Update() override { context_->Update(); }
     void Dispose() override { context_->Clear(); }
-
-    MainThreadSynchronizationContext() { ThreadSynchronizationContext::SetCurrent(context_); }
 
     void Post(std::function<void()> action) { context_->Post(std::move(action)); }
 
