@@ -1,0 +1,32 @@
+#pragma once
+
+#include <benchmark/benchmark.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace Orvo {
+
+// Two benchmarks whose times for one iteration are set against each other in the same run.
+struct Comparison {
+    std::string name;
+    std::function<void(benchmark::State&)> ours;
+    std::function<void(benchmark::State&)> peer;
+
+    // The target: ours / peer is at most this.
+    double maxRatio = 1.0;
+
+    // The target includes that an AllocationWatch in `ours` counts nothing.
+    bool allocationFree = false;
+
+    // Elapsed time instead of the thread's CPU time, for work that waits or spans threads.
+    bool realTime = false;
+};
+
+// The whole of a benchmark program's main. It runs the comparisons that the arguments name, or all,
+// or with `--list` prints their names. The two sides take turns several times, and each one's best
+// time counts, which a busy machine disturbs least.
+int RunComparisons(int argc, char** argv, const std::vector<Comparison>& comparisons);
+
+}
