@@ -116,6 +116,13 @@ Json GameDriver::State()
             {"objects", ObjectCount()}};
 }
 
+void GameDriver::OpenLogin()
+{
+    if (!IsLive(UIManage::Instance) || !UIManageSystem::ShowUI(*UIManage::Instance, WindowId::UILogin)) {
+        throw Exception("the login window cannot open now");
+    }
+}
+
 void GameDriver::Stack(std::span<const int> values)
 {
     if (!IsLive(DeckComponent::Instance) || !DeckComponent::Instance->cardComp) {

@@ -28,6 +28,9 @@ public:
     // Makes these the values of the next draws. Throws, and leaves the shoe alone, when that cannot be done.
     void Stack(std::span<const int> values);
 
+    // No tap leads to the login window, so this is the only way to see it.
+    void OpenLogin();
+
     // Carries out one line of the protocol. A fault is an answer like any other.
     nlohmann::ordered_json Execute(std::string_view line);
     // Answers line by line until the input or the game ends, quits, and gives the exit status.

@@ -140,6 +140,9 @@ Json Run(GameDriver& driver, Words words)
         const bool focused = words.Number("0 or 1", 0, 1) == 1;
         words.End();
         driver.Focus(focused);
+    } else if (command == "login") {
+        words.End();
+        driver.OpenLogin();
     } else if (command == "shot") {
         driver.Shot(words.Rest("a file"));
     } else if (command == "quit") {

@@ -86,7 +86,7 @@ def hall(studio):
         game.tap("UIFirstPay/btnBuy")
         game.shot("hall-6-reward")
         game.tap("UIReward/btnCollect")
-        game.do("open", "UILogin")
+        game.do("login")
         game.wait(SETTLE_MS)
         game.shot("hall-7-login")
 
