@@ -17,7 +17,7 @@ WIDTH, HEIGHT = 1020, 1620
 # The rules are printed on circles round this point behind the dealer.
 ARC_CENTRE_Y = -640
 RAIL_Y = 392
-# Only tall screens see the dealer's edge of the table; on others it lies under the header.
+# Only tall screens see the rack on the dealer's edge; on others it lies under the header.
 DEALER_EDGE_Y = -436
 
 
@@ -89,7 +89,7 @@ def _dealer_edge():
     """The wooden edge on the dealer's side, with the house's rack of chips."""
     def roll(colour):
         rounded = linear(darker(colour, 0.5), (0.35, lighter(colour)), darker(colour, 0.55), towards=(1, 0))
-        for index, y in enumerate(range(-85, -22, 7)):
+        for index, y in enumerate(range(-89, -47, 7)):
             yield rect(-19, y, 38, 6.2, rounded, 1.5)
             yield rect(index * 11 % 26 - 17, y, 7, 6.2, CREAM, opacity=0.8)
 
@@ -98,7 +98,7 @@ def _dealer_edge():
         0, DEALER_EDGE_Y,
         rect(-WIDTH / 2, 0, WIDTH, 36, linear(BLACK + "70", BLACK + "00")),
         rect(-WIDTH / 2, -380, WIDTH, 380, linear("#2d1408", (0.7, "#5c2f1a"), "#8a4b28")),
-        rect(-WIDTH / 2, -4, WIDTH, 5, GOLD), rect(-228, -92, 456, 76, NIGHT, 10, **outlined(DEEP_GOLD, 3)),
+        rect(-WIDTH / 2, -4, WIDTH, 5, GOLD), rect(-228, -95, 456, 53, NIGHT, 10, **outlined(DEEP_GOLD, 3)),
         (place(44 * index - 198, 0, roll(colour)) for index, colour in enumerate(colours)),
     )
 
