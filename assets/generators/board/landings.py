@@ -131,12 +131,12 @@ def _pennant(node):
     if node.landing is EMPTY:
         return []
     words = "START" if node.landing is START else f"{node.value:+}"
-    colour = "#2f8ae8" if node.landing is START else darker(node.landing.colour, 0.12)
+    colour = "#2f8ae8" if node.landing is START else node.landing.colour
     reach = 22 + 9 * len(words)
     cloth = f"M{-reach}-17H{reach}l-9 17l9 17H{-reach}l9-17Z"
     edge = darker(colour, 0.65)
     return [
-        path(cloth, linear(lighter(colour, 0.1), darker(colour, 0.15)), **outlined(WHITE, 3)),
+        path(cloth, linear(lighter(colour, 0.2), colour), **outlined(WHITE, 3)),
         text(words, 0, 10, 27, edge, **outlined(edge, 5)), text(words, 0, 10, 27, WHITE),
     ]
 

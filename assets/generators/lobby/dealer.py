@@ -90,7 +90,7 @@ def _cuff(x, y, turn):
 
 
 def _arm_with_cards():
-    fan = (("K", "Hearts", -24), ("A", "Spades", 4))
+    fan = (("K", "Hearts", -20), ("A", "Spades", 8))
     fingers = "M-12 22C-20 8-20-8-12-14H12C18-2 16 12 10 22Z"
     thumb = "M-12 22C-17 14-19 4-15-1C-9-3-6 1-3 0L2-13C6-20 15-16 13-8C13 2 17 10 10 22Z"
     return [

@@ -179,7 +179,7 @@ def picture():
     return document(
         WIDTH, HEIGHT, wallpaper(WIDTH, HEIGHT), _wainscot(), _floor(), glow(0, -120, 520, 620, WARM, 0.4),
         _fanlight(), mirrored(place(356, 0, _column()), _curtain()), _window(), _valance(),
-        mirrored(place(352, 486, _potted_palm(), scale=0.82), place(500, 560, _side_table())),
+        mirrored(place(372, 486, _potted_palm(), scale=0.82), place(500, 560, _side_table())),
         (sparkle(*mote, PALE_GOLD) for mote in motes),
         centred=True, format="jpg",
     )

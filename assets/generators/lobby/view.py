@@ -40,7 +40,7 @@ def _distance():
         rect(0, 312, SIZE, 110, linear("#f7a68f", (0.3, "#6f8fd8"), "#3a6fc0")), line(glints, PALE_GOLD, 2),
         _standing(
             (262, 322, props.tower, 0.44), (236, 324, props.hotel, 0.44), (400, 324, props.hotel, 0.46),
-            (376, 322, props.tower, 0.52), (434, 324, props.big_wheel, 0.42),
+            (376, 322, props.tower, 0.52), (428, 324, props.tower, 0.34),
         ),
         path(headland, linear("#7c86a8", "#4f9a6a")),
         _standing((322, 324, props.casino, 0.52), (516, 352, props.sailboat, 0.36)),

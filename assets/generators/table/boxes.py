@@ -5,18 +5,20 @@ from sketch.shapes import document, line, linear, mirrored, outlined, path, plac
 
 from .templates import BOX_ORDER, CARD_ORDER, picture, prefab, sprite
 
-SHOE_AT = (2.34, 2.86)
+SHOE_AT = (2.25, 2.98)
 SHOE_TURN = 58
-TRAY_AT = (-2.55, 2.86)
+TRAY_AT = (-2.55, 2.98)
 # Where the table lays a discarded card, from the origin of the discard box.
 DISCARD_OFFSET = (0.11, -0.11)
 WOOD = linear("#96532b", "#54280f")
 
 
-def _well(width, height):
-    return slab(width, height, WOOD, 18, **outlined("#2d1408", 1.5)) + slab(
-        width - 14, height - 14, NIGHT, 12, **outlined(DEEP_GOLD, 2)
-    )
+def _well(width, height, corner):
+    return [
+        shadow(slab(width, height, BLACK, corner), drop=4, softness=3),
+        slab(width, height, WOOD, corner, **outlined("#2d1408", 1.5)),
+        slab(width - 14, height - 14, NIGHT, corner - 7, **outlined(DEEP_GOLD, 2)),
+    ]
 
 
 def _shoe_picture(*shapes):
@@ -25,19 +27,19 @@ def _shoe_picture(*shapes):
 
 
 def _shoe_lid():
-    lid = "M-102 14V-62Q-102-82-82-82H82Q102-82 102-62V14Q96-14 62-16H-62Q-96-14-102 14Z"
+    lid = "M-102 14V-44A34 34 0 0 1-68-78H68A34 34 0 0 1 102-44V14Q96-14 62-16H-62Q-96-14-102 14Z"
     return _shoe_picture(
         shadow(path(lid, BLACK), drop=5, softness=3, strength=0.55),
         path(lid, linear("#4a3180", "#21143f"), **outlined(DEEP_GOLD, 2.5)),
-        line("M-90-56Q-90-72-74-72H74Q90-72 90-56", WHITE, 2, opacity=0.2),
-        suit("Spades", 0, -47, 36, GOLD),
-        mirrored(line("M28-46H62", PALE_GOLD, 1.6), sparkle(72, -46, 7, PALE_GOLD)),
+        line("M-92-46Q-90-69-68-69H68Q90-69 92-46", WHITE, 2, opacity=0.2),
+        suit("Spades", 0, -44, 34, GOLD),
+        mirrored(line("M28-43H62", PALE_GOLD, 1.6), sparkle(72, -43, 7, PALE_GOLD)),
     )
 
 
 def _tray():
     return document(
-        180, 232, shadow(slab(154, 206, BLACK, 18), drop=4, softness=3), _well(154, 206),
+        180, 232, _well(154, 206, 18),
         slab(134, 186, linear("#0a2a1e", "#11543a"), 9),
         slab(108, 160, "none", 6, opacity=0.25, **outlined(PALE_GOLD, 1.5)),
         place(0, 0, suit("Clubs", 0, 0, 52, PALE_GOLD), opacity=0.22),
@@ -47,8 +49,7 @@ def _tray():
 
 def sources():
     """Yields the pictures of both boxes and the deck's template."""
-    body = shadow(slab(204, 156, BLACK, 18), drop=4, softness=3) + _well(204, 154)
-    yield picture("shoe", _shoe_picture(body))
+    yield picture("shoe", _shoe_picture(_well(204, 154, 32)))
     yield picture("shoe_lid", _shoe_lid())
     yield picture("tray", _tray())
     discard_box = [round(at - offset, 2) for at, offset in zip(TRAY_AT, DISCARD_OFFSET)]

@@ -23,7 +23,7 @@ def _label(words, size, max_width):
 def _score():
     # It sits on the last card's top right corner, clear of every index.
     return prefab("HandInfo", children=[{
-        "name": "badge", "position": [0.12, 0.71, 0], "sprite": sprite("score_badge", MARKER_ORDER),
+        "name": "badge", "position": [0.01, 0.74, 0], "sprite": sprite("score_badge", MARKER_ORDER),
         "children": [{"name": "txtScore", "scale": 0.76, "label": _label("0", 5, 1.16)}],
     }], animator=playing(track("badge", "scale", [0, 0.6], [0.2, 1, "outBack"])))
 
@@ -42,7 +42,7 @@ def _arrow():
         68, 72, shadow(path(outline, BLACK)), path(outline, GOLD, **outlined(BRONZE, 3)),
         line("M-6-21V0H-15", WHITE, 2, opacity=0.7), centred=True,
     ))
-    low, high = [-0.2, -0.58, 0], [-0.2, -0.42, 0]
+    low, high = [-0.4, -0.6, 0], [-0.4, -0.44, 0]
     bob = track("arrow", "position", [0, low], [0.4, high, "inOutSine"], [0.8, low, "inOutSine"])
     arrow = {"name": "arrow", "position": low, "sprite": sprite("arrow", MARKER_ORDER)}
     yield prefab("HandArrow", children=[arrow], animator=playing(bob, loop=True))
