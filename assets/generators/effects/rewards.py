@@ -44,12 +44,12 @@ def _piece_appears():
 
 
 def _piece_dissolves():
-    """The game gives the root its picture, which burns away and then comes back as a faint ghost."""
+    """The game gives the root its picture, which burns away and then comes back as a dim ghost."""
     start, gone = 0.55, 1.75
     embers = particles("embers", "ember", PIECE_ORDER + 1, active=False, area=PIECE_AREA, rate=40,
                        life=[0.5, 1],
                        speed=[0.5, 1.4], angle=[60, 110], size=[0.4, 1.1], material="additive")
-    ghost = "#b4a8e0"
+    ghost = "#484a90"
     return node(
         "PuzzleEdgeDissolve",
         sprite("halo", "flash", 0, color="#e5484d", material="additive", scale=2.1),
@@ -59,7 +59,7 @@ def _piece_dissolves():
             track("", "dissolve", (0, 0), (start, 0), (gone, 1), (gone + 0.1, 0, "step")),
             track("", "color", (0, "#ffffff"), (gone + 0.02, ghost + "00", "step"),
                   (gone + 0.2, ghost + "00"),
-                  (gone + 0.8, ghost + "80")),
+                  (gone + 0.8, ghost + "ff")),
             track("halo", "alpha", (0, 0), (start, 0.8), (gone, 0.6), (gone + 0.8, 0.15)),
             track("embers", "active", (0, False), (start, True, "step"), (gone + 0.5, False, "step")),
             track("embers", "alpha", (0, 1), (gone - 0.2, 1), (gone + 0.5, 0)),

@@ -158,10 +158,9 @@ def shelf():
 def rays():
     """A still burst of light to stand a prize on."""
     light = circle(0, 0, 128, radial(*(LAMPLIGHT + alpha for alpha in ("a0", "80", "48", "1c", "06", "00"))))
-    beams = [
-        place(0, 0, clipped(path("M0 0L-17-128H17Z", NIGHT), light), turn=turn) for turn in range(0, 360, 30)
-    ]
-    return document(256, 256, light, beams, centred=True)
+    # Only the beams' outlines are turned: the rasteriser stretches the gradient of a shape that is.
+    beams = [path("M0 0L-17-128H17Z", NIGHT, transform=f"rotate({turn})") for turn in range(0, 360, 30)]
+    return document(256, 256, light, clipped(beams, light), centred=True)
 
 
 def sprites():
