@@ -26,8 +26,6 @@ def build(source_folder, output_folder, cache_folder):
             return
         assets = catalogue.Catalogue(sources.collect(source_folder))
         dangling = references.dangling(assets)
-        if dangling and os.environ.get("ORVO_ASSETS_LENIENT") == "1":
-            dangling, fingerprint = print(*(f"warning: {line}" for line in dangling), sep="\n"), "lenient"
         if dangling:
             raise AssetError("\n".join(dangling))
         output.update(assets.products(), fingerprint)
@@ -39,9 +37,7 @@ def main():
     parser.add_argument("--output", type=Path, required=True, help="the folder that gets the packages")
     parser.add_argument("--cache", type=Path, default=os.environ.get("ORVO_ASSET_CACHE") or DEFAULT_CACHE,
                         help="where converted files are kept (default: $ORVO_ASSET_CACHE or out/asset-cache)")
-    parser.add_argument("--lenient", action="store_true", help="only warn of dangling references")
     options = parser.parse_args()
-    os.environ.update({"ORVO_ASSETS_LENIENT": "1"} if options.lenient else {})
     try:
         build(options.source.resolve(), options.output, options.cache)
     except AssetError as error:
