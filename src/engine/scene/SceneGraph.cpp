@@ -174,7 +174,8 @@ void SceneGraph::Quit()
 void SceneGraph::RunActiveBehaviours(void (Behaviour::*step)())
 {
     // By index, since a step may add behaviours. Those sit this pass out.
-    for (size_t index = 0, count = behaviours_.size(); index < count; ++index) {
+    const size_t count = behaviours_.size();
+    for (size_t index = 0; index < count; ++index) {
         if (behaviours_[index] && behaviours_[index]->Owner().IsActiveInHierarchy()) {
             Behaviour& behaviour = *behaviours_[index];
             Log::Guard([&] { (behaviour.*step)(); });

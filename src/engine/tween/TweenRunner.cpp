@@ -13,7 +13,8 @@ void TweenRunner::Start(std::shared_ptr<Tween> tween)
 void TweenRunner::Update(float seconds)
 {
     // Callbacks add tweens, which wait for the next frame.
-    for (size_t index = 0, count = tweens_.size(); index < count; ++index) {
+    const size_t count = tweens_.size();
+    for (size_t index = 0; index < count; ++index) {
         Tween& tween = *tweens_[index];
         if (!tween.inSequence_ && tween.playhead_.Advance(seconds)) {
             tween.Seek(tween.playhead_.Seconds());

@@ -51,6 +51,7 @@ void AddSoftQuad(DrawList& list, const Sprite& sprite, const Quad& corners, cons
                  const DrawContext& context)
 {
     std::vector<MeshVertex> vertices;
+    vertices.reserve(3 * corners.size());
     std::vector<int> indices{0, 1, 2, 0, 2, 3};
     for (size_t corner = 0; corner < corners.size(); ++corner) {
         vertices.push_back({.position = corners[corner], .uv = uvs[corner]});
