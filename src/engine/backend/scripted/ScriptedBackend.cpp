@@ -40,11 +40,6 @@ void ScriptedBackend::AdvanceClock(std::chrono::milliseconds jump)
     jumps_ += jump;
 }
 
-void ScriptedBackend::ShiftWallClock(std::chrono::milliseconds shift)
-{
-    utcAtStart_ += shift;
-}
-
 std::chrono::nanoseconds ScriptedBackend::Now() const
 {
     using Frames = std::chrono::duration<int64_t, std::ratio<1, FramesPerSecond>>;

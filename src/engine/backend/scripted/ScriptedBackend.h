@@ -34,8 +34,6 @@ public:
     void Inject(const InputEvent& event);
     // The next frame comes this much later, as after a stall.
     void AdvanceClock(std::chrono::milliseconds jump);
-    // Sets the date and time forward or back, while no time passes for the engine.
-    void ShiftWallClock(std::chrono::milliseconds shift);
 
     // Draws the list as the desktop would, and returns when the picture is finished.
     void Render(const DrawList& list);
