@@ -17,8 +17,8 @@ OUTCOMES = {
     "lose": ([10, 10, 7, 9], ["Stand"], 1600),
     "push": ([10, 9, 9, 10], ["Stand"], 1600),
     "bust": ([10, 7, 6, 10, 9], ["Hit"], 1400),
-    "blackjack": ([11, 9, 10, 9], [], 4400),
-    "double": ([6, 6, 5, 10, 10, 8], ["Double"], 4000),
+    "blackjack": ([11, 9, 10, 9], [], 5200),
+    "double": ([6, 6, 5, 10, 10, 8], ["Double"], 4400),
 }
 
 # The control that ends each step of the tutorial. A tap anywhere ends the others.
@@ -207,7 +207,7 @@ def board(studio):
             start = game.state()["node"]
             game.tap("UIGamePlay/btnDice", then=0)
             if roll == 0:
-                game.strip("dice", 12, 150, TABLE_CROP)
+                game.strip("dice", 12, 140, TABLE_CROP)
                 game.shot("board-1-dice")
             game.until(lambda: game.state()["node"] != start, "the token to move")
             if roll == 0:
