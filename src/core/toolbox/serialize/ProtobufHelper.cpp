@@ -48,12 +48,16 @@ void ProtobufHelper::Init()
     GOOGLE_PROTOBUF_VERIFY_VERSION;
 }
 
-std::vector<uint8_t> ProtobufHelper::Serialize(const Object& message)
+std::vector<uint8_t> ProtobufHelper::Serialize(const Object& message, size_t headerSize)
 {
     const MessageLite& body = MessageOf(message);
-    std::vector<uint8_t> bytes(body.ByteSizeLong());
-    if (!bytes.empty() && !body.SerializeToArray(bytes.data(), static_cast<int>(bytes.size()))) {
+    const size_t size = body.ByteSizeLong();
+    if (!std::in_range<int>(size)) {
         Fail("cannot serialize ", Type{typeid(message)});
+    }
+    std::vector<uint8_t> bytes(headerSize + size);
+    if (size > 0) {
+        body.SerializeWithCachedSizesToArray(bytes.data() + headerSize);
     }
     return bytes;
 }

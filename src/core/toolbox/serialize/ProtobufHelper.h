@@ -23,7 +23,8 @@ namespace ProtobufHelper {
 // themselves to the serialiser, those of MathTypes.proto included.
 void Init();
 
-[[nodiscard]] std::vector<uint8_t> Serialize(const Object& message);
+// The encoding comes after `headerSize` zero bytes, which the caller may fill.
+[[nodiscard]] std::vector<uint8_t> Serialize(const Object& message, size_t headerSize = 0);
 
 // At the stream's current position.
 void Serialize(const Object& message, std::ostream& stream);

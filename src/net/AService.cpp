@@ -1,0 +1,27 @@
+#include "net/AService.h"
+
+#include "core/Exception.h"
+#include "core/log/Log.h"
+#include "core/reflection/Type.h"
+#include "net/message/MessageSerializeHelper.h"
+
+namespace Orvo {
+
+ChannelConn AService::GetChannelConn(int64_t channelId)
+{
+    throw Exception("default conn throw Exception! " + std::to_string(channelId));
+}
+
+Ref<MemoryStream> AService::GetMemoryStream(const Ref<Object>& message)
+{
+    const Object& object = *message;
+    if (message == lastMessageInfo_.message) {
+        Log::Debug("message serialize cache: " + Type{typeid(object)}.Name());
+    } else {
+        lastMessageInfo_.stream = MessageSerializeHelper::MessageToStream(object).second;
+        lastMessageInfo_.message = message;
+    }
+    return lastMessageInfo_.stream;
+}
+
+}
