@@ -49,3 +49,14 @@ function(orvo_protos target root)
   target_include_directories(${target} SYSTEM PUBLIC ${generated})
   target_link_libraries(${target} PUBLIC protobuf::libprotobuf)
 endfunction()
+
+# orvo_fuzzer(<name> SOURCES <file>... LINKS <target>...): the libFuzzer program fuzz-<name>, which
+# scripts/fuzz runs. Only the `fuzz` preset builds it.
+function(orvo_fuzzer name)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "SOURCES;LINKS")
+  add_executable(fuzz-${name} EXCLUDE_FROM_ALL ${arg_SOURCES})
+  target_include_directories(fuzz-${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
+  target_link_libraries(fuzz-${name} PRIVATE ${arg_LINKS})
+  target_link_options(fuzz-${name} PRIVATE -fsanitize=fuzzer)
+  add_dependencies(fuzzers fuzz-${name})
+endfunction()
