@@ -59,6 +59,7 @@ def _deal(game, shoe, chips=("btn100",)):
 
 
 def _act(game, action):
+    """Taps an action once the buttons have slid into place."""
     game.reach(f"UIGamePlay/btn{action}")
     game.wait(SETTLE_MS)
     game.tap(f"UIGamePlay/btn{action}", then=0)
@@ -78,7 +79,7 @@ def hall(studio):
         game.tap("UIMail/btnClose")
         game.tap("UIHall/btn_menu")
         game.tap("UIHall/btn_setting", then=0)
-        game.strip("pop-up", 6, 66)
+        game.strip("pop-up", 6, 50)
         game.shot("hall-4-settings")
         game.tap("UISetting/btnClose")
         game.tap("UIHall/btnFirstPay")
@@ -92,6 +93,7 @@ def hall(studio):
 
 
 def shop(studio):
+    """Both lists, and the reward for a pack of dice."""
     with studio.game(_player()) as game:
         game.tap("UIHall/btnShop")
         game.shot("shop-1-coins")
@@ -102,6 +104,7 @@ def shop(studio):
 
 
 def collection(studio):
+    """The shelves and the preview, then the hall with the chosen picture."""
     with studio.game(_player()) as game:
         game.tap("UIHall/btnCollect")
         game.shot("collection-1-top")
@@ -145,7 +148,7 @@ def table(studio):
         game.shot("table-4-rules-end")
         game.tap("UIGameRule/btnClose")
         _deal(game, [2, 11, 2, 7, 3, 4, 2, 5, 6, 3, 2, 8])
-        game.strip("deal", 12, 180, TABLE_CROP)
+        game.strip("deal", 12, 200, TABLE_CROP)
         game.shot("table-5-dealing")
         game.reach("UIGamePlay/insuredPanel/btnBuy")
         game.wait(SETTLE_MS)
@@ -173,7 +176,7 @@ def outcomes(studio):
         _deal(game, OUTCOMES["win"][0])
         _act(game, "Stand")
         game.wait(1000)
-        game.strip("payout", 12, 90, TABLE_CROP)
+        game.strip("payout", 12, 100, TABLE_CROP)
         game.reach("UIEvaluate/btnRate")
         game.wait(SETTLE_MS)
         game.shot("outcome-rating")
@@ -207,7 +210,7 @@ def board(studio):
             start = game.state()["node"]
             game.tap("UIGamePlay/btnDice", then=0)
             if roll == 0:
-                game.strip("dice", 12, 140, TABLE_CROP)
+                game.strip("dice", 12, 150, TABLE_CROP)
                 game.shot("board-1-dice")
             game.until(lambda: game.state()["node"] != start, "the token to move")
             if roll == 0:
@@ -225,6 +228,7 @@ def board(studio):
 
 
 def tutorial(studio):
+    """Each step, once its tip is typed."""
     with studio.game() as game:
         for step in studio.table("tbguideconfig"):
             game.until(lambda: game.is_open("UIGuide"), f"step {step}")

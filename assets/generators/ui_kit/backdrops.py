@@ -73,5 +73,6 @@ def _gallery():
 
 
 def sprites():
+    """Yields the name and the source of each wall."""
     yield "shop_bg", document(WIDTH, HEIGHT, *_shop(), format="jpg")
     yield "collect_bg", document(WIDTH, HEIGHT, *_gallery(), format="jpg")

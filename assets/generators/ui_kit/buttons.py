@@ -63,6 +63,7 @@ def switch(on):
 
 
 def sprites():
+    """Yields the name and the source of each face."""
     for colour in LIPS:
         yield f"button_{colour}", face(colour)
     for colour in ("green", "red", "purple"):
@@ -107,6 +108,7 @@ def _action(colour):
 
 
 def components():
+    """Yields the name and the layout of each coloured button."""
     for colour in ("green", "red", "amber", "purple"):
         yield f"Button{colour.capitalize()}", _button(colour)
     for colour in ACTION_COLOURS:

@@ -182,6 +182,7 @@ def _mailbox():
 
 
 def sprites():
+    """Yields the name and the source of each icon."""
     middle = SIZE / 2
     shadows = _glyphs(NIGHT)
     for name, glyph in _glyphs(CREAM).items():

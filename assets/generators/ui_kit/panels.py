@@ -164,6 +164,7 @@ def rays():
 
 
 def sprites():
+    """Yields the name and the source of each panel."""
     yield "panel_dialog", dialog()
     yield "panel_plate", plate(VELVET, BRASS)
     yield "panel_card", plate(VIOLET, BRASS)

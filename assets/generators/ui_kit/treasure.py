@@ -133,6 +133,7 @@ def _seal(*lettering):
 
 
 def sprites():
+    """Yields the name and the source of each picture."""
     for kind, hoards in (("coin", _coin_hoards()), ("dice", _dice_hoards())):
         for rank, parts in enumerate(hoards, start=1):
             yield f"{kind}{rank}", document(300, 260, place(150, 238, _hoard(parts, rank)))
