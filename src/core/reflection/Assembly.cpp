@@ -30,8 +30,7 @@ void Assembly::Inherit(Type& type, const Type& base) const
     if (found == types_.end()) {
         throw KeyNotFoundException(fmt::format("{} has no type {}", name_, base.FullName()));
     }
-    const Type registered = *found;
-    for (const Type::Attribute& attribute : registered.Attributes()) {
+    for (const Type::Attribute& attribute : found->Attributes()) {
         type.AddAttribute({attribute.type, attribute.value, true});
     }
 }

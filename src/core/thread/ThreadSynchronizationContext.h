@@ -37,6 +37,7 @@ private:
 
     [[nodiscard]] std::unique_ptr<Node> TakeOldest();
 
+    // Not Boost.Lockfree's queue, in which ThreadSanitizer reports races.
     // Posters push on to `posted_`, newest first. The owner takes that chain whole and reverses it
     // into `ready_`, so no node is ever seen by two threads at once.
     std::atomic<Node*> posted_ = nullptr;
