@@ -15,6 +15,7 @@
 #include "engine/ui/widgets/TextField.h"
 
 #include <algorithm>
+#include <ranges>
 
 namespace Orvo {
 
@@ -170,7 +171,7 @@ void Stage::Wheel(glm::vec2 point, float notches)
 void Stage::Animate(float seconds)
 {
     // By index, because a completion may start further motions. Those have no step to take in this frame.
-    for (size_t index = 0, count = motions_.size(); index < count; ++index) {
+    for (const size_t index : std::views::iota(size_t{0}, motions_.size())) {
         if (const Handle<Motion> motion = motions_[index]) {
             Log::Guard([&] { motion->Advance(seconds); });
         }
