@@ -2,6 +2,7 @@
 
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/attachments/SpriteRenderer.h"
+#include "engine/tween/Tween.h"
 #include "table/deck/CardImage.h"
 
 namespace Orvo {
@@ -17,6 +18,8 @@ struct Card {
     CardColor color = CardColor::None;
     std::string name;
     Handle<SpriteRenderer> mSprite;
+    // Empty unless the card is on its way to the discard box.
+    Handle<Tween> discarding;
 };
 
 }

@@ -51,6 +51,10 @@ void FillShoe(CardComponent& self, int firstSlot)
     SceneObject& box = ShoeBox(self);
     for (int slot = firstSlot; slot < ShoeSize; ++slot) {
         const Card& card = *self.mCards[slot];
+        // After a stalled frame it is still to take its last step, which would pull the card out of the shoe.
+        if (card.discarding) {
+            card.discarding->Kill();
+        }
         TablePrefabs::Place(*card.objCard, box, {0, 0, SlotDepth * slot}).SetLocalRotation(ShoeRotation);
         card.mSprite->sprite = card.imgBg;
     }

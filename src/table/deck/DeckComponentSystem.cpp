@@ -64,8 +64,9 @@ void DeckComponentSystem::CollectCardBoxLeft(DeckComponent& self, const Ref<Card
 {
     SceneObject& object = *card->objCard;
     object.MoveUnder(*self.boxLeft);
-    Tweens::LocalMove(object, {DiscardPlace, DiscardDepth * self.boxLeft->ChildCount()}, DiscardSeconds)
-        .OnComplete([card] { card->mSprite->sprite = card->imgBg; });
+    card->discarding =
+        Tweens::LocalMove(object, {DiscardPlace, DiscardDepth * self.boxLeft->ChildCount()}, DiscardSeconds)
+            .OnComplete([card] { card->mSprite->sprite = card->imgBg; });
 }
 
 OrvoTask<> DeckComponentSystem::ReShuffleCards(DeckComponent& self)

@@ -8,6 +8,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 namespace Orvo {
 
 namespace {
@@ -33,6 +35,12 @@ constexpr int64_t PeekMs = 1000;
 bool IsPlayersHand(Hand& self)
 {
     return self.GetParent<Player>()->PlayerIdentity == EPlayerIdentity::Player;
+}
+
+// From the third card on, the row shifts left to stay centred.
+float CardX(int index, int count)
+{
+    return RowStartX + (index + 1) * Hand::CARD_SPACING_DISTANCE - std::max(count - 2, 0) * HalfSpacing;
 }
 
 SceneObject& AddHidden(Hand& self, const Ref<const Prefab>& prefab, glm::vec3 position = {})
@@ -100,14 +108,10 @@ void HandSystem::AddCard(Hand& self, const Ref<Card>& card)
 {
     SceneObject& object = *card->objCard;
 
-    // From the third card on, the row shifts left to stay centred.
+    // The others slide to their places, not by a distance: after a stalled frame one may still be in flight.
     const int count = Count(self) + 1;
-    float x = count * Hand::CARD_SPACING_DISTANCE + RowStartX;
-    if (count > 2) {
-        x -= (count - 2) * HalfSpacing;
-        for (const Ref<Card>& other : self.Cards) {
-            Tweens::LocalMoveX(*other->objCard, other->objCard->localPosition.x - HalfSpacing, SlideSeconds);
-        }
+    for (int index = 0; count > 2 && index < count - 1; ++index) {
+        Tweens::LocalMoveX(*self.Cards[index]->objCard, CardX(index, count), SlideSeconds);
     }
     self.Cards.push_back(card);
 
@@ -118,7 +122,7 @@ void HandSystem::AddCard(Hand& self, const Ref<Card>& card)
 
     const bool isHoleCard = count == 2 && !IsPlayersHand(self);
     Tweens::NewSequence(object)
-        .Append(Tweens::LocalMove(object, {x, 0, z}, CardMoveSeconds))
+        .Append(Tweens::LocalMove(object, {CardX(count - 1, count), 0, z}, CardMoveSeconds))
         .Join(Tweens::LocalRotate(object, {}, CardTurnSeconds))
         .AppendCallback([card, isHoleCard] { card->mSprite->sprite = isHoleCard ? card->imgBg : card->img; });
 }

@@ -6,6 +6,7 @@
 #include "table/deck/DeckComponent.h"
 #include "table/seat/HandSystem.h"
 #include "ui/UIEvent.h"
+#include "ui/gameplay/UIGamePlaySystem.h"
 
 #include <nlohmann/json.hpp>
 
@@ -272,6 +273,46 @@ TEST_F(RoundTest, StalledFramesLeaveTheRoundPlayable)
     game->GetBackend().AdvanceClock(std::chrono::hours(48));
     WaitFor(Chip);
     EXPECT_EQ(Record().cash, cash + 100);
+}
+
+// The step that follows a stall runs before the tweens have caught up.
+TEST_F(RoundTest, StalledFramesLeaveEveryCardInItsPlace)
+{
+    const auto stall = [&] {
+        game->GetBackend().AdvanceClock(std::chrono::seconds(2));
+        game->Wait(900);
+    };
+    Deal({10, 2, 10, 3, 4, 10});
+    Tap(Stand);
+    stall();
+    const float places[] = {-0.5f, -0.17f, 0.16f, 0.49f};
+    for (size_t i = 0; i < std::size(places); ++i) {
+        EXPECT_NEAR(DealerHand().Cards.at(i)->objCard->localPosition.x, places[i], 1e-4);
+    }
+
+    // The reshuffle takes back cards that are still on their way to the discard box.
+    DeckComponent::Instance->IsDrawYellowCard = true;
+    Tap(Path::Deal);
+    stall();
+    ASSERT_EQ(Shoe().mCardsQueue.size(), 417);
+    for (const Ref<Card>& card : Shoe().mCardsQueue) {
+        ASSERT_EQ(glm::vec2(card->objCard->localPosition), glm::vec2(0, 0));
+    }
+}
+
+TEST_F(RoundTest, ARollAndItsLandingRunBesideAHand)
+{
+    const int cash = Record().cash;
+    Record().isRate = false;
+    Deal({10, 7, 10, 10});
+    Tap(Stand);
+    // From node 1, ten steps end on 100 coins. The win's rating prompt opens while the token moves.
+    UIGamePlaySystem::coGotoMap(*OpenWindow<UIGamePlay>(), 10).Coroutine();
+    Tap("UIMapCoin/btnCollect");
+    Tap("UIEvaluate/btnLater");
+    EXPECT_THAT(game->Windows(), ElementsAre("UIGamePlay"));
+    EXPECT_TRUE(CanTap(Path::Deal));
+    EXPECT_EQ(Stored().cash, cash + 100 + 100);
 }
 
 // An insured, split and doubled round, cut short at every point of it.
