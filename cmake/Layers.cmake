@@ -60,3 +60,14 @@ function(orvo_fuzzer name)
   target_link_options(fuzz-${name} PRIVATE -fsanitize=fuzzer)
   add_dependencies(fuzzers fuzz-${name})
 endfunction()
+
+# orvo_go_program(<name> <file>): the program <name>, built from one Go file against Debian's Go
+# libraries by the target build-<name>. All presets share one cache.
+function(orvo_go_program name file)
+  find_program(GO go REQUIRED)
+  add_custom_command(OUTPUT ${PROJECT_BINARY_DIR}/${name} DEPENDS ${file}
+    COMMAND ${CMAKE_COMMAND} -E env GO111MODULE=off GOPATH=/usr/share/gocode CGO_ENABLED=0
+            GOCACHE=${PROJECT_SOURCE_DIR}/out/go-cache
+            ${GO} build -o ${PROJECT_BINARY_DIR}/${name} ${CMAKE_CURRENT_SOURCE_DIR}/${file})
+  add_custom_target(build-${name} DEPENDS ${PROJECT_BINARY_DIR}/${name})
+endfunction()
