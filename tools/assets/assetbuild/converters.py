@@ -7,10 +7,10 @@ import tempfile
 from array import array
 from pathlib import Path
 
-from . import midi
+from . import midi, rasteriser
 from .errors import AssetError
 
-JPEG_QUALITY = 88
+JPEG_QUALITY = 84
 PALETTE_SPEED = 5  # From 1, the finest palette, to 11, the quickest.
 # Files are converted side by side already, and a program's own threads would only spin waiting for a core.
 ONE_THREAD = {"OMP_NUM_THREADS": "1"}
@@ -25,22 +25,18 @@ SYNTH_SETTINGS = {"player.reset-synth": 0, "synth.chorus.active": 0, "synth.reve
                   "synth.reverb.damp": 0.4, "synth.reverb.width": 0.9, "synth.reverb.level": 0.7}
 
 
-def rasterise_png(svg, width, height):
-    return _run(["rsvg-convert", f"--width={width}", f"--height={height}"], svg)
-
-
 def rasterise_jpeg(svg, width, height):
-    pixels = _run(["pngtopnm"], rasterise_png(svg, width, height))
+    pixels = rasteriser.to_ppm(svg, width, height)
     # Colour is kept at full resolution, because flat shapes show its bleeding at their edges.
     return _run(["pnmtojpeg", f"--quality={JPEG_QUALITY}", "--sample=1x1", "--optimize"], pixels)
 
 
 def rasterise_palette_png(svg, width, height):
-    return _run(["pngquant", f"--speed={PALETTE_SPEED}", "--strip", "-"], rasterise_png(svg, width, height))
+    return _run(["pngquant", f"--speed={PALETTE_SPEED}", "--strip", "-"], rasteriser.to_png(svg, width, height))
 
 
 # For each `data-format`, the file's extension and what makes the file.
-RASTERISERS = {"png": ("png", rasterise_png), "jpg": ("jpg", rasterise_jpeg),
+RASTERISERS = {"png": ("png", rasteriser.to_png), "jpg": ("jpg", rasterise_jpeg),
                "png8": ("png", rasterise_palette_png)}
 
 
@@ -83,8 +79,7 @@ def render_music(score):
         if peak == 0:
             raise AssetError("the score is silent")
         _run(["sox", "-R", "-v", str(MUSIC_PEAK / peak), "-t", "f32", "-r", str(SAMPLE_RATE), "-c",
-              str(CHANNELS),
-              "-", "-C", str(VORBIS_QUALITY), ogg], loop.tobytes())
+              str(CHANNELS), "-", "-C", str(VORBIS_QUALITY), ogg], loop.tobytes())
         return ogg.read_bytes()
 
 

@@ -17,7 +17,7 @@ STATE_FILE = ".build-state.json"
 PROGRESS_LINES = 10
 
 # A converted file is made again whenever the way of converting changes.
-CONVERTER_FILES = [Path(__file__).with_name(name) for name in ("converters.py", "midi.py")]
+CONVERTER_FILES = [Path(__file__).with_name(name) for name in ("converters.py", "midi.py", "rasteriser.py")]
 CONVERTER_VERSION = hashlib.sha256(b"".join(file.read_bytes() for file in CONVERTER_FILES)).hexdigest()
 
 

@@ -78,7 +78,7 @@ def _generated_source(generator, name, content):
     if len(path.parts) < 2 or path.parts[0] not in ROOTS or ".." in path.parts:
         raise ValueError(f"{name} is not below one of {', '.join(ROOTS)}")
     if isinstance(content, (dict, list)):
-        content = json.dumps(content, ensure_ascii=False)
+        content = json.dumps(content, ensure_ascii=False, separators=(",", ":"))
     if isinstance(content, str):
         content = content.encode()
     return Source(path, bytes(content), f"{path} (from {GENERATORS}/{generator})")
