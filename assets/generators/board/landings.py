@@ -1,11 +1,13 @@
 """The icons that float over the nodes, and the pennants beneath them."""
 
-from sketch.emblems import BLACK, BRONZE, CREAM, DEEP_GOLD, GOLD, INK, PALE_GOLD, RED, WHITE, sparkle, suit
 from sketch.lettering import text
+from sketch.light import shadow, sparkle
+from sketch.paint import darker, lighter, linear, lit, pattern
+from sketch.palette import BLACK, BRONZE, CREAM, CRIMSON, DEEP_GOLD, GOLD, INK, PALE_GOLD, WHITE
 from sketch.shapes import (
-    circle, clipped, darker, document, ellipse, group, lighter, line, linear, lit, mirrored, outlined, path,
-    pattern, place, rect, ring, shadow, slab, star,
+    circle, clipped, document, group, line, mirrored, outlined, path, place, rect, slab, star,
 )
+from sketch.valuables import coin, stack
 
 from .nodes import EMPTY, NODES, START
 
@@ -43,22 +45,10 @@ def _picture_piece():
     )
 
 
-def _coin(x, y, radius):
-    return place(
-        x, y, circle(0, 0, 30, GOLD, **outlined(BRONZE, 2.6)), ring(0, 0, 22.5, "#c98511", 2),
-        suit("Spades", 0, -1, 27, "#c98511"), scale=radius / 30,
-    )
-
-
 def _coins():
-    def stack(x, bottom, count):
-        for y in range(bottom, bottom - 11 * count, -11):
-            yield path(f"M{x - 26} {y - 10}v10a26 10 0 0 0 52 0v-10z", "#eda921")
-            yield ellipse(x, y - 10, 26, 10, PALE_GOLD)
-
     outline = "M-48 31V-34A26 10 0 0 1 4-34V-19A26 10 0 0 1 48-12V20A31 31 0 0 1-4 39Q-44 45-48 31Z"
-    stacks = group(stack(22, 20, 3), stack(-22, 31, 6), **outlined(BRONZE, 2.4))
-    return [*_sticker(outline, stacks, _coin(18, 18, 31)), sparkle(38, -40, 12, PALE_GOLD)]
+    stacks = stack(22, 19, 3, 0.86) + stack(-22, 29, 7, 0.86)
+    return [*_sticker(outline, stacks, coin(17, 17)), sparkle(38, -40, 12, PALE_GOLD)]
 
 
 def _treasure():
@@ -66,7 +56,7 @@ def _treasure():
     heap = ((-30, -2), (30, -2), (-16, -12), (16, -11), (0, -18), (-4, -2), (14, 0))
     chest = group(
         path(outline, "#9a4f22"), path("M-38-6L-41-28Q-40-37-30-37H30Q40-37 41-28L38-6Z", "#5a1f2e"),
-        (_coin(x, y, 13) for x, y in heap), path("M-48 44L-52 2H52L48 44Z", lit("#b8612a")),
+        (coin(x, y, 0.42) for x, y in heap), path("M-48 44L-52 2H52L48 44Z", lit("#b8612a")),
         line("M-49 24H49", BRONZE, 1.5), mirrored(path("M30 4H42L40 44H29Z", GOLD)),
         rect(-54, 0, 108, 10, GOLD, 3), rect(-11, 4, 22, 24, GOLD, 6), circle(0, 16, 3, INK),
         **outlined("#55290e", 2.5),
@@ -81,7 +71,7 @@ def _tax():
         path("M22-48V-32H38Z", "#cdb787", **outlined("#7d6444", 2)),
         line("M-26-35H8M-26-25H20M-26 27H0M14 27H26", "#a8946e", 4),
     )
-    stamp = slab(94, 36, lit(RED), 6, **outlined(WHITE, 3)) + text("TAX", 0, 11, 31, WHITE)
+    stamp = slab(94, 36, lit(CRIMSON), 6, **outlined(WHITE, 3)) + text("TAX", 0, 11, 31, WHITE)
     return [place(0, 0, bill, turn=6), place(0, 1, stamp, turn=-10)]
 
 

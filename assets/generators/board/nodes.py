@@ -2,6 +2,8 @@
 
 from typing import NamedTuple
 
+from sketch.palette import CREAM
+
 WIDTH, HEIGHT = 216, 360
 NO_ITEM, COINS, PIECE = 0, 1001, 2001
 TREASURE_FROM = 500
@@ -16,7 +18,7 @@ class Landing(NamedTuple):
     colour: str
 
 
-START = Landing(NO_ITEM, "icon_depart", "", "#fff8e7")
+START = Landing(NO_ITEM, "icon_depart", "", CREAM)
 EMPTY = Landing(NO_ITEM, "icon_none", "", "#d9cfc0")
 WIN_PIECE = Landing(PIECE, "icon_random", "event_mystery", "#a35cf5")
 LOSE_PIECE = Landing(PIECE, "icon_broken", "event_punish", "#e5484d")

@@ -1,14 +1,15 @@
 """The things that stand along the road. Each has the middle of its base at the origin."""
 
-from sketch.emblems import CREAM, PALE_GOLD, RED, WHITE, suit
+from sketch.emblems import suit
 from sketch.lettering import text
+from sketch.light import glow
+from sketch.paint import darker, lighter, linear, lit
+from sketch.palette import CREAM, CRIMSON, LAMPLIGHT, PALE_GOLD, PLUM, WHITE
 from sketch.shapes import (
-    around, circle, clipped, darker, ellipse, glow, lighter, line, linear, lit, mirrored, outlined, path,
-    place, polar, polygon, rect, ring,
+    around, circle, clipped, ellipse, line, mirrored, outlined, path, place, polar, polygon, rect, ring,
 )
 
 BARK = "#7b4a2b"
-LAMPLIGHT = "#ffd970"
 SNOW = "#f7fbff"
 SIDEWAYS = (1, 0)
 
@@ -94,9 +95,10 @@ def lighthouse():
     tower = path("M-24-8L-14-124H14L24-8Z", lit(WHITE, SIDEWAYS))
     return [
         glow(0, -138, 60, 40, PALE_GOLD, 0.9),
-        clipped(tower, tower, (rect(-30, y, 60, 22, lit(RED, SIDEWAYS)) for y in (-104, -58))),
+        clipped(tower, tower, (rect(-30, y, 60, 22, lit(CRIMSON, SIDEWAYS)) for y in (-104, -58))),
         rect(-11, -148, 22, 22, LAMPLIGHT, **outlined("#34406b", 2)), rect(-20, -128, 40, 6, "#34406b", 2),
-        path("M-16-148L0-166L16-148Z", RED), path("M-50 2L-38-16L-10-20L26-17L42-10L52 2Z", lit("#8a8fa5")),
+        path("M-16-148L0-166L16-148Z", CRIMSON),
+        path("M-50 2L-38-16L-10-20L26-17L42-10L52 2Z", lit("#8a8fa5")),
     ]
 
 
@@ -104,7 +106,7 @@ def sailboat():
     """A boat under sail."""
     return [
         ellipse(0, 0, 44, 3, WHITE, opacity=0.6), path("M2-16V-80Q28-50 32-16Z", WHITE),
-        path("M-3-16V-68L-30-16Z", "#ffb020"), path("M-36-12H38L26 1H-26Z", RED),
+        path("M-3-16V-68L-30-16Z", "#ffb020"), path("M-36-12H38L26 1H-26Z", CRIMSON),
     ]
 
 
@@ -175,7 +177,7 @@ def snowman():
     return [
         mirrored(line("M16-30L36-44M29-39L37-37", BARK, 2.5)), circle(0, -20, 22, snow),
         circle(0, -52, 16, snow),
-        line("M-12-39Q0-33 12-39M8-37L12-24", RED, 5), mirrored(circle(6, -55, 2, "#222244")),
+        line("M-12-39Q0-33 12-39M8-37L12-24", CRIMSON, 5), mirrored(circle(6, -55, 2, "#222244")),
         path("M0-52L-14-48L0-47Z", "#ff8a2a"), path("M-16-63H16V-67H10V-84H-10V-67H-16Z", "#2b2450"),
     ]
 
@@ -223,7 +225,7 @@ def casino():
         glow(0, -80, 130, 110, LAMPLIGHT, 0.55), path("M-40-104C-44-156 44-156 40-104Z", lit("#f2b53a")),
         suit("Spades", 0, -156, 26, PALE_GOLD), rect(-80, -72, 160, 72, lit("#a53a78")),
         (path(f"M{x - 9} 0V-40A9 9 0 0 1 {x + 9}-40V0Z", LAMPLIGHT) for x in range(-60, 61, 30)),
-        rect(-66, -106, 132, 38, "#2b1b4d", 8, **outlined(PALE_GOLD, 3)),
+        rect(-66, -106, 132, 38, PLUM, 8, **outlined(PALE_GOLD, 3)),
         text("CASINO", 0, -77, 27, PALE_GOLD),
     ]
 

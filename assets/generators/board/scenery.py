@@ -7,11 +7,10 @@ import math
 import random
 from typing import NamedTuple
 
-from sketch.emblems import BLACK, CREAM, INK, WHITE, sparkle
-from sketch.shapes import (
-    circle, darker, define, document, ellipse, glow, group, lighter, line, linear, lit, mix, outlined, path,
-    place, polygon, rect,
-)
+from sketch.light import glow, sparkle
+from sketch.paint import darker, lighter, linear, lit, mix
+from sketch.palette import BLACK, CREAM, INK, WHITE
+from sketch.shapes import circle, define, document, ellipse, group, line, outlined, path, place, polygon, rect
 
 from . import props
 from .nodes import EMPTY, HEIGHT, NODES, START, WIDTH

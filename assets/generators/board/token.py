@@ -1,7 +1,8 @@
 """The token: a dapper fox in a top hat, who walks to the left."""
 
-from sketch.emblems import BLACK, CREAM, GOLD, INK, PALE_GOLD, RED, WHITE
-from sketch.shapes import circle, document, ellipse, group, line, lit, outlined, path, rect
+from sketch.paint import lit
+from sketch.palette import BLACK, CREAM, CRIMSON, GOLD, INK, PALE_GOLD, WHITE
+from sketch.shapes import circle, document, ellipse, group, line, outlined, path, rect
 
 WIDTH, HEIGHT = 110, 130
 FUR = "#fb8a2c"
@@ -31,7 +32,7 @@ def figure():
         path(EARS, FUR), path("M24 38L23 23L33 33ZM65 35L76 24L73 41Z", SOCKS, stroke="none"),
         path(HEAD, lit(FUR), stroke="none"),
         path(f"M8 62C18 64 24 60 31 62C40 66 46 64 54 62C64 60 72 64 {JAW}Z", CREAM, stroke="none"),
-        path(HEAD, "none"), path("M44 83L35 79V89L44 85L53 89V79Z", RED, stroke_width=1.2),
+        path(HEAD, "none"), path("M44 83L35 79V89L44 85L53 89V79Z", CRIMSON, stroke_width=1.2),
         path(HAT, lit("#352457")), path("M34.5 24Q47 28 59.5 24L59 31Q47 35 35 31Z", GOLD, stroke_width=1),
         **outlined("#4a2210", 1.8),
     )

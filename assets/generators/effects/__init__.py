@@ -1,10 +1,11 @@
 """The effects that windows show in their holders, and the dice."""
 
 from . import dice, emblems, illustrations, landings, light, rewards
-from .template import SPRITE_FOLDER
+from .parts import SPRITE_FOLDER
 
 
 def generate():
+    """Yields every source of the effects."""
     for module in (light, emblems, dice):
         for name, picture in module.sprites():
             yield f"{SPRITE_FOLDER}/{name}.svg", picture

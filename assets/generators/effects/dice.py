@@ -3,10 +3,14 @@
 import math
 from dataclasses import dataclass
 
-from sketch.emblems import NIGHT, WHITE
-from sketch.shapes import circle, document, linear, radial, shadow, slab
+from sketch.dice import PIPS
+from sketch.light import shadow
+from sketch.paint import linear, radial
+from sketch.palette import NIGHT, WHITE
+from sketch.shapes import circle, document, slab
+from sketch.templates import clip, node, playing, track
 
-from .template import address, clip, node, playing, sprite, track
+from .parts import address, sprite
 
 
 @dataclass(frozen=True)
@@ -43,9 +47,6 @@ TURN_TO_VIEWER = {1: [0, 0, 0], 6: [0, 180, 0], 3: [0, 90, 0], 4: [0, -90, 0], 2
 
 FACE_SIZE = 130
 PIP_SPACING = 31
-CORNERS = [(-1, -1), (1, 1), (-1, 1), (1, -1)]
-PIPS = {1: [(0, 0)], 2: CORNERS[2:], 3: CORNERS[2:] + [(0, 0)], 4: CORNERS, 5: CORNERS + [(0, 0)],
-        6: CORNERS + [(-1, 0), (1, 0)]}
 BEVEL = "#e6d6b8"
 
 FLIGHT = "upright/flight"

@@ -1,28 +1,31 @@
 """The landings' pictures: a lucky star, a crystal ball and a thundercloud, each with its ribbon."""
 
-from sketch.emblems import BLACK, BRONZE, DEEP_GOLD, GOLD, NIGHT, PALE_GOLD, WHITE, sparkle
+from sketch.emblems import ribbon
 from sketch.lettering import CAPITAL_HEIGHT, raised, text
+from sketch.light import glow, shadow, sparkle
+from sketch.paint import darker, linear, lit, radial
+from sketch.palette import (
+    BLACK, BRONZE, CRIMSON, DEEP_GOLD, GOLD, GOLD_LETTERS, GOLD_LETTER_SIDE, NIGHT, WHITE,
+)
 from sketch.shapes import (
-    around, circle, clipped, darker, document, ellipse, glow, group, line, linear, lit, mirrored, outlined,
-    path, place, radial, rect, shadow, star,
+    around, circle, clipped, document, ellipse, group, line, mirrored, outlined, path, place, rect, star,
 )
 
-GOLD_LETTERS = ("#fffbe0", PALE_GOLD, "#f5b32e")
 PALE_LETTERS = (WHITE, WHITE, "#cfe6ff")
 BALL_RADIUS = 150
 
 
 def sprites():
-    yield "ribbon_amazing", _ribbon("AMAZING!", "#e0327a", GOLD_LETTERS, "#b9720f")
+    yield "ribbon_amazing", _ribbon("AMAZING!", "#e0327a", GOLD_LETTERS, GOLD_LETTER_SIDE)
     yield "ribbon_mystery", _ribbon("MYSTERY", "#6a2fc0", PALE_LETTERS, "#3b9eff")
-    yield "ribbon_punish", _ribbon("UH-OH!", "#d62839", PALE_LETTERS, "#7d6f9e")
-    yield "lucky_star", document(420, 420, _lucky_star(), centred=True)
+    yield "ribbon_punish", _ribbon("UH-OH!", CRIMSON, PALE_LETTERS, "#7d6f9e")
+    yield "lucky_star", document(420, 420, _lucky_star(), centred=True, format="png8")
     yield "small_star", document(72, 72, _plump_star(), centred=True)
     yield "crystal_ball", document(360, 440, _crystal_ball(), centred=True)
     yield "ball_mist", document(2 * BALL_RADIUS, 2 * BALL_RADIUS, _mist(), centred=True, max_scale=1)
-    question = raised(text("?", 0, 0, 210), 110, GOLD_LETTERS, "#b9720f", "#2a1160")
+    question = raised(text("?", 0, 0, 210), 110, GOLD_LETTERS, GOLD_LETTER_SIDE, "#2a1160")
     yield "question", document(170, 230, place(0, 68, question), centred=True)
-    yield "thundercloud", document(520, 330, _thundercloud(), centred=True)
+    yield "thundercloud", document(520, 330, _thundercloud(), centred=True, format="png8")
     yield "bolt", document(170, 280, _bolt(), centred=True)
     yield "raindrop", document(16, 44, path("M0-20Q6 6 6 14A6 6 0 0 1-6 14Q-6 6 0-20Z", "#8fd0ff"),
                                centred=True)
@@ -31,20 +34,8 @@ def sprites():
 def _ribbon(word, colour, face, side):
     size = 80
     letters = raised(text(word, 0, 0, size, letter_spacing=4), size, face, side, darker(colour, 0.78))
-    band = "M-272-54Q0-82 272-54V66Q0 38-272 66Z"
-    edge = outlined(darker(colour, 0.7), 4)
-    return document(
-        700, 220,
-        mirrored(
-            path("M226-22L342-10L312 40L342 98L226 86Z", linear(darker(colour, 0.15), darker(colour, 0.4)),
-                 **edge),
-            path("M226 86L272 66L226 58Z", darker(colour, 0.65), **edge),
-        ),
-        shadow(path(band, BLACK), drop=10, softness=6),
-        path(band, lit(colour), **edge),
-        line("M-269-44Q0-72 269-44M-269 56Q0 28 269 56", PALE_GOLD, 3.5),
-        place(0, size * CAPITAL_HEIGHT / 2 - 7, letters),
-        centred=True)
+    return document(700, 220, place(0, -1, ribbon(colour), scale=(2.2, 1.94)),
+                    place(0, size * CAPITAL_HEIGHT / 2 - 7, letters), centred=True, format="png8")
 
 
 def _plump_star():

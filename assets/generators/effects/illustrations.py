@@ -1,10 +1,11 @@
 """The coin window's two pictures, made with the same coins as the shop's."""
 
-from sketch.emblems import BLACK, CREAM, NIGHT, sparkle
 from sketch.lettering import text
-from sketch.shapes import circle, darker, document, glow, line, lit, outlined, path, place, shadow, slab
-from ui_kit.palette import IVORY, PURPLE
-from ui_kit.props import coin, heap, lying_coin, sack, stack
+from sketch.light import glow, shadow, sparkle
+from sketch.paint import darker, lit
+from sketch.palette import BLACK, CREAM, IVORY, NIGHT, PURPLE
+from sketch.shapes import circle, document, line, outlined, path, place, slab
+from sketch.valuables import coin, heap, lying_coin, sack, stack
 
 WIDTH, HEIGHT = 360, 300
 ALARM = "#e5484d"
@@ -49,4 +50,5 @@ def tax_demand():
 
 def _on_the_ground(*parts):
     """A picture of parts that are drawn about the middle of the ground."""
-    return document(WIDTH, HEIGHT, place(WIDTH / 2, HEIGHT - 22, glow(0, -6, 172, 24, NIGHT, 0.8), parts))
+    ground = glow(0, -6, 172, 24, NIGHT, 0.8)
+    return document(WIDTH, HEIGHT, place(WIDTH / 2, HEIGHT - 22, ground, parts), format="png8")

@@ -1,7 +1,9 @@
 """The three effects that announce a landing on the board. The game shows each for two seconds."""
 
+from sketch.templates import node, playing, pop, ripple, switch_on, track, turning
+
 from .light import glints, rays
-from .template import node, particles, playing, pop, ripple, sprite, staged, switch_on, track, turning
+from .parts import particles, sprite, staged
 
 SECONDS = 2
 EMBLEM_Y = 0.7

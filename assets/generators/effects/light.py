@@ -1,9 +1,12 @@
 """The light and the small flying things that several effects share. White ones get tinted."""
 
-from sketch.emblems import DEEP_GOLD, PALE_GOLD, WHITE, sparkle
-from sketch.shapes import around, circle, document, glow, line, linear, path, place, radial, slab
+from sketch.light import beams, glow, sparkle
+from sketch.paint import linear, radial
+from sketch.palette import DEEP_GOLD, PALE_GOLD, WHITE
+from sketch.shapes import circle, document, line, place, slab
+from sketch.templates import turning
 
-from .template import particles, sprite, turning
+from .parts import particles, sprite
 
 RAYS_RADIUS = 320
 
@@ -39,9 +42,8 @@ def _soft(size, *shapes):
 
 
 def _rays():
-    def ray(half_width, length, alpha):
-        fade = linear(WHITE + "00", (0.45, WHITE + alpha), WHITE + "c0", between=(-length, 0))
-        return path(f"M0 0L{-half_width} {-length}H{half_width}Z", fade)
+    def wheel(half_width, length, midway):
+        return beams(12, half_width, length, WHITE + "00", (0.45, WHITE + midway), WHITE + "c0")
 
-    wheel = around(12, ray(36, RAYS_RADIUS - 3, "70"), place(0, 0, ray(9, RAYS_RADIUS - 50, "50"), turn=15))
-    return [glow(0, 0, 280, 280, WHITE, 0.7), wheel]
+    return [glow(0, 0, 280, 280, WHITE, 0.7), wheel(36, RAYS_RADIUS - 3, "70"),
+            place(0, 0, wheel(9, RAYS_RADIUS - 50, "50"), turn=15)]

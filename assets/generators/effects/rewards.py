@@ -1,7 +1,10 @@
 """The effects round something that is won, and the puzzle piece that comes or goes."""
 
+from sketch.palette import PALE_GOLD, WHITE
+from sketch.templates import node, playing, pop, ripple, switch_on, track
+
 from .light import glints, rays
-from .template import node, particles, playing, pop, ripple, sprite, staged, switch_on, track
+from .parts import particles, sprite, staged
 
 GOLDEN_LIGHT = "#ffb83d"
 PIECE_ORDER = 5
@@ -25,7 +28,7 @@ def _piece_appears():
         "PuzzleEdgeAppear",
         node("wheel", rays(0, GOLDEN_LIGHT)),
         sprite("halo", "flash", 1, color="#fff0b8", material="additive", scale=1.9),
-        sprite("ring", "ring", 2, color="#ffe28a", material="additive"),
+        sprite("ring", "ring", 2, color=PALE_GOLD, material="additive"),
         node("puzzle", sprite={"order": PIECE_ORDER, "material": "dissolve"}),
         sprite("flash", "flash", 6, material="additive"),
         particles("burst", "sparkle", 7, active=False, burst=18, area=[1.6, 1.6], life=[0.5, 0.9],
@@ -57,7 +60,7 @@ def _piece_dissolves():
         sprite={"order": PIECE_ORDER, "material": "dissolve"},
         animator=playing(
             track("", "dissolve", (0, 0), (start, 0), (gone, 1), (gone + 0.1, 0, "step")),
-            track("", "color", (0, "#ffffff"), (gone + 0.02, ghost + "00", "step"),
+            track("", "color", (0, WHITE), (gone + 0.02, ghost + "00", "step"),
                   (gone + 0.2, ghost + "00"),
                   (gone + 0.8, ghost + "ff")),
             track("halo", "alpha", (0, 0), (start, 0.8), (gone, 0.6), (gone + 0.8, 0.15)),

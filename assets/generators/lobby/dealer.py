@@ -1,11 +1,11 @@
 """The dealer who gives the tutorial, and the gloved hand that points at things."""
 
-from sketch.emblems import (
-    BLACK, BRONZE, CHIP_COLOURS, CREAM, DEEP_GOLD, GOLD, INK, PALE_GOLD, RED, WHITE, sparkle, suit,
-)
+from sketch.emblems import CHIP_COLOURS, suit
+from sketch.light import glow, shadow, sparkle
+from sketch.paint import darker, linear, lit
+from sketch.palette import BLACK, BRONZE, CREAM, CRIMSON, DEEP_GOLD, GOLD, INK, PALE_GOLD, WHITE
 from sketch.shapes import (
-    circle, clipped, darker, document, ellipse, glow, group, line, linear, lit, mirrored, outlined, path,
-    place, rect, shadow,
+    circle, clipped, document, ellipse, group, line, mirrored, outlined, path, place, rect,
 )
 from table.cards import face
 
@@ -76,9 +76,9 @@ def _torso():
             path(panel, lit(WAISTCOAT), **outlined(darker(WAISTCOAT, 0.7), 2)),
             path("M0 92L22 8L34 12L38 42L29 45L32 55Z", darker(WAISTCOAT, 0.4), **outlined(PALE_GOLD, 1.6)),
             path("M0 15L16-4L24 8L13 28Z", WHITE, **SHIRT_LINE),
-            path("M2 19L21 9Q26 20 21 31L2 23Z", lit(RED), **outlined("#7d1020", 1.8)),
+            path("M2 19L21 9Q26 20 21 31L2 23Z", lit(CRIMSON), **outlined("#7d1020", 1.8)),
         ),
-        rect(-5.5, 15, 11, 12, RED, 4, **outlined("#7d1020", 1.8)),
+        rect(-5.5, 15, 11, 12, CRIMSON, 4, **outlined("#7d1020", 1.8)),
         (circle(0, y, 2.2, "#7d739f") for y in (42, 58)),
         (circle(0, y, 4, GOLD, **outlined(BRONZE, 1)) for y in (102, 120)),
         suit("Spades", 42, 68, 14, PALE_GOLD),

@@ -3,12 +3,13 @@
 The window's opening is exactly the square in which the hall shows a chosen picture.
 """
 
-from sketch.emblems import (
-    BLACK, BRONZE, CHIP_COLOURS, CREAM, DEEP_GOLD, GOLD, NIGHT, PALE_GOLD, SUIT_COLOURS, WHITE, sparkle, suit,
-)
+from sketch.emblems import CHIP_COLOURS, SUIT_COLOURS, suit
+from sketch.light import glow, sparkle
+from sketch.paint import linear, lit, pattern, radial
+from sketch.palette import BLACK, BRONZE, CREAM, DEEP_GOLD, GOLD, NIGHT, PALE_GOLD, WHITE
 from sketch.shapes import (
-    around, circle, clipped, document, ellipse, glow, group, line, linear, lit, mirrored, outlined, path,
-    pattern, place, polar, polygon, radial, rect, slab,
+    around, circle, clipped, document, ellipse, group, line, mirrored, outlined, path, place, polar, polygon,
+    rect, slab,
 )
 
 from . import view
@@ -22,7 +23,8 @@ FLOOR_Y = 372
 # The floor's lines meet at this height.
 EYE_Y = 60
 WARM = "#ffb85c"
-BRASS = linear("#a86a14", (0.3, "#fff0b0"), (0.6, "#e9b23c"), "#8a520e", towards=(1, 0))
+# Brass, shaded as an upright cylinder.
+TUBE = linear("#a86a14", (0.3, "#fff0b0"), (0.6, "#e9b23c"), "#8a520e", towards=(1, 0))
 
 
 def wallpaper(width, height):
@@ -108,7 +110,7 @@ def _column():
     marble = linear("#8a5a6a", (0.3, "#ffe9c8"), (0.6, "#e5b898"), "#6a3c58", towards=(1, 0))
     lamp = [
         glow(0, -30, 130, 160, WARM, 0.75),
-        path("M-15 0H15L5 26L0 50L-5 26Z", BRASS, **outlined(BRONZE, 1.5)),
+        path("M-15 0H15L5 26L0 50L-5 26Z", TUBE, **outlined(BRONZE, 1.5)),
         path("M-13 0L-30-44Q-20-56-11-52Q0-68 11-52Q20-56 30-44L13 0Z", linear(WHITE, "#ffd36a"),
              **outlined(DEEP_GOLD, 2)),
         line("M-4 0L-11-52M4 0L11-52", DEEP_GOLD, 1.5),
@@ -116,7 +118,7 @@ def _column():
     return [
         rect(-42, -800, 84, 1190, BLACK, opacity=0.22), rect(-30, -800, 60, 1190, marble),
         (line(f"M{x}-800V340", "#7a4a5a", 2, opacity=0.3) for x in (-18, -6, 6, 18)),
-        rect(-35, -280, 70, 16, BRASS, 4), rect(-35, 338, 70, 14, BRASS, 4), rect(-41, 352, 82, 42, BRASS, 4),
+        rect(-35, -280, 70, 16, TUBE, 4), rect(-35, 338, 70, 14, TUBE, 4), rect(-41, 352, 82, 42, TUBE, 4),
         place(0, -70, lamp),
     ]
 
@@ -129,7 +131,7 @@ def _curtain():
         place(-10, 8, path(cloth, BLACK, opacity=0.3)), path(cloth, folds, **outlined(DEEP_GOLD, 4)),
         line(creases, "#56091f", 5, opacity=0.4), line("M436-204Q470-176 512-196", BRONZE, 15),
         line("M436-204Q470-176 512-196", PALE_GOLD, 10), line("M446-196V-140", PALE_GOLD, 3),
-        path("M446-146L458-100H434Z", BRASS), circle(446, -142, 8, GOLD),
+        path("M446-146L458-100H434Z", TUBE), circle(446, -142, 8, GOLD),
     ]
 
 
@@ -141,7 +143,7 @@ def _valance():
         line("M-125-690Q0-590 125-690", PALE_GOLD, 7),
         line("M-125-682Q0-582 125-682", DEEP_GOLD, 12, stroke_dasharray="3 4", stroke_linecap="butt"),
     ]
-    tassel = line("M0-900V-660", PALE_GOLD, 5) + path("M0-668L11-624H-11Z", BRASS) + circle(0, -664, 8, GOLD)
+    tassel = line("M0-900V-660", PALE_GOLD, 5) + path("M0-668L11-624H-11Z", TUBE) + circle(0, -664, 8, GOLD)
     return [place(x, 0, one) for x in range(-500, 501, 250)] + [
         place(x, 0, tassel) for x in range(-375, 376, 250)
     ]
@@ -157,15 +159,15 @@ def _potted_palm():
     return [
         glow(0, 2, 70, 16, BLACK, 0.6),
         (place(0, -66, frond(colour), turn=turn * 0.7, scale=1 - abs(turn) / 200) for turn, colour in fronds),
-        path("M-38-68C-42-30-26-20-12-14L-24 0H24L12-14C26-20 42-30 38-68Z", BRASS, **outlined(BRONZE, 1.5)),
-        rect(-43, -76, 86, 12, BRASS, 5, **outlined(BRONZE, 1.5)),
+        path("M-38-68C-42-30-26-20-12-14L-24 0H24L12-14C26-20 42-30 38-68Z", TUBE, **outlined(BRONZE, 1.5)),
+        rect(-43, -76, 86, 12, TUBE, 5, **outlined(BRONZE, 1.5)),
     ]
 
 
 def _side_table():
     """The end of a card table, which wide screens see at their edge."""
     return [
-        glow(0, 130, 170, 34, BLACK, 0.6), rect(-20, 20, 40, 104, "#451e18"), ellipse(0, 124, 64, 12, BRASS),
+        glow(0, 130, 170, 34, BLACK, 0.6), rect(-20, 20, 40, 104, "#451e18"), ellipse(0, 124, 64, 12, TUBE),
         ellipse(0, 14, 140, 46, "#3a1a12"), ellipse(0, 0, 140, 46, lit("#8a4b28")),
         ellipse(0, -2, 120, 35, radial("#22a066", "#0f5c3a"), **outlined(PALE_GOLD, 2)),
         chip_stack(-62, -4, CHIP_COLOURS[500], 5), chip_stack(-20, -12, CHIP_COLOURS[1000], 7),

@@ -1,12 +1,12 @@
 """The logo and the window's icon."""
 
-from sketch.emblems import (
-    BLACK, BRONZE, CHIP_COLOURS, CREAM, GOLD, NIGHT, PALE_GOLD, RED, WHITE, chip, die, sparkle, suit,
-)
+from sketch.dice import flat_die
+from sketch.emblems import CHIP_COLOURS, chip, suit
 from sketch.lettering import SERIF, arc_text, raised, text
-from sketch.shapes import (
-    circle, document, glow, linear, outlined, path, place, polar, radial, shadow, slab,
-)
+from sketch.light import glow, shadow, sparkle
+from sketch.paint import linear, radial
+from sketch.palette import BLACK, BRONZE, CREAM, CRIMSON, GOLD, GOLD_LETTER_SIDE, NIGHT, PALE_GOLD, WHITE
+from sketch.shapes import circle, document, outlined, path, place, polar, slab
 from table.cards import CORNER, HEIGHT, WIDTH, face
 
 SIGN_RADIUS = 1500
@@ -46,13 +46,14 @@ def picture():
     return document(
         600, 300,
         _card("A", "Spades", -196, -46, 0.82, -22), _card("K", "Hearts", 196, -46, 0.82, 22),
-        place(0, 14, _marquee()), place(0, 77, raised(bent, 70, (WHITE, CREAM, PALE_GOLD), "#b9720f", NIGHT)),
+        place(0, 14, _marquee()),
+        place(0, 77, raised(bent, 70, (WHITE, CREAM, PALE_GOLD), GOLD_LETTER_SIDE, NIGHT)),
         place(0, -26, (place(122 * side, 4, golden("O"), turn=4 * side) for side in (-1, 1)), golden("RV")),
         place(0, -128, path("M-22 10L-28-12L-12-3L0-18L12-3L28-12L22 10Z", GOLD, **outlined(NIGHT, 3))),
-        place(-250, 118, die(5), scale=0.44, turn=-18),
-        place(252, 118, die(3, RED, WHITE), scale=0.44, turn=16),
+        place(-250, 118, flat_die(5), scale=0.44, turn=-18),
+        place(252, 118, flat_die(3, CRIMSON, WHITE), scale=0.44, turn=16),
         sparkle(-92, -124, 12, PALE_GOLD), sparkle(92, -124, 12, PALE_GOLD), sparkle(148, -90, 14),
-        centred=True,
+        centred=True, format="png8",
     )
 
 

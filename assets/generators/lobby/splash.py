@@ -1,7 +1,9 @@
 """The pictures of the loading screen, which the start scene arranges."""
 
-from sketch.emblems import BLACK, PALE_GOLD, SUIT_COLOURS, suit
-from sketch.shapes import around, circle, document, glow, linear, path, place, shadow
+from sketch.emblems import SUIT_COLOURS, suit
+from sketch.light import beams, glow, shadow
+from sketch.palette import BLACK, PALE_GOLD
+from sketch.shapes import circle, document, place
 
 from . import hall, logo
 
@@ -10,10 +12,10 @@ LOGO_Y = -150
 
 
 def _backdrop():
-    ray = path("M0 0L-70-900H70Z", linear(PALE_GOLD + "00", PALE_GOLD + "38"))
+    wheel = beams(18, 70, 900, PALE_GOLD + "00", PALE_GOLD + "38")
     return document(
         WIDTH, HEIGHT, hall.wallpaper(WIDTH, HEIGHT),
-        place(0, LOGO_Y, around(18, ray), glow(0, 0, 460, 380, hall.WARM, 0.55)),
+        place(0, LOGO_Y, wheel, glow(0, 0, 460, 380, hall.WARM, 0.55)),
         (suit(name, x, 60, 34, PALE_GOLD) for name, x in zip(SUIT_COLOURS, (-90, -30, 30, 90))),
         centred=True, format="jpg", max_scale=1,
     )

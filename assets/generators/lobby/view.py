@@ -1,15 +1,17 @@
 """The view from the hall's window: the road, winding through the evening to a far city. It is 540 square."""
 
 from board import props, token
-from sketch.emblems import PALE_GOLD, WHITE, sparkle
-from sketch.shapes import circle, darker, ellipse, glow, line, linear, outlined, path, place, rect
+from sketch.light import glow, sparkle
+from sketch.paint import darker, linear
+from sketch.palette import CREAM, PALE_GOLD, WHITE
+from sketch.shapes import circle, ellipse, line, outlined, path, place, rect
 
 SIZE = 540
 # The road's stones as (x, y, scale, colour), from far to near.
 STONES = (
     (300, 338, 0.2, "#ffc42e"), (262, 354, 0.27, "#a35cf5"), (290, 376, 0.36, "#e5484d"),
     (340, 398, 0.46, "#ffc42e"), (322, 430, 0.6, "#a35cf5"), (246, 456, 0.76, "#ffc42e"),
-    (290, 508, 1.05, "#fff8e7"),
+    (290, 508, 1.05, CREAM),
 )
 
 

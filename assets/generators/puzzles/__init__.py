@@ -4,7 +4,7 @@ To add a picture, write a scene and list it in `scenes/__init__.py`.
 """
 
 from . import animation, card, jigsaw
-from .canvas import Canvas, SQUARE, document, merged
+from .canvas import SQUARE, Canvas, document, merged
 from .scenes import SCENES
 
 FIRST_ID = 10010
@@ -20,6 +20,7 @@ def painted(scene):
 
 
 def generate():
+    """Yields every source of the puzzles."""
     table = []
     for number, scene in enumerate(SCENES):
         puzzle_id = FIRST_ID + number * ID_STEP

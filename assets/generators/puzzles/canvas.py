@@ -1,13 +1,14 @@
 """The surface that a scene paints on. It records each mark with its bounds and its motion, if any."""
 
-import hashlib
 import math
 import random
 from contextlib import contextmanager
 from typing import NamedTuple
 
-from .geometry import Box, IDENTITY, apply, compose, oval, placement, rectangle, trace
-from .paint import alpha, radial
+from sketch.paint import alpha, radial
+from sketch.shapes import define
+
+from .geometry import IDENTITY, Box, apply, compose, oval, placement, rectangle, trace
 
 SIZE = 540
 SQUARE = Box(0, 0, SIZE, SIZE)
@@ -38,10 +39,6 @@ def document(mark, view, storage="png", min_scale=0):
             f'data-format="{storage}" data-min-scale="{min_scale}" '
             f'viewBox="{view.left} {view.top} {width} {height}" stroke-linecap="round" '
             f'stroke-linejoin="round">\n<defs>{"".join(mark.definitions)}</defs>\n{mark.markup}\n</svg>\n')
-
-
-def _name_for(content):
-    return "d" + hashlib.sha256(repr(content).encode()).hexdigest()[:10]
 
 
 class Canvas:
@@ -103,13 +100,12 @@ class Canvas:
         """Fills `path`, if given a paint, and keeps what is painted next within it."""
         if paint:
             self.fill(path, paint)
-        shape = f'<path d="{path}"{self._transform()}/>'
-        name = _name_for(shape)
+        clip = define("clipPath", f'<path d="{path}"{self._transform()}/>')
         with self._gathered() as marks:
             yield
         if marks:
-            group = merged(marks, f'clip-path="url(#{name})"')
-            definitions = (*group.definitions, f'<clipPath id="{name}">{shape}</clipPath>')
+            group = merged(marks, f'clip-path="url(#{clip.identifier})"')
+            definitions = (*group.definitions, clip.markup)
             self._keep(Mark(group.markup, definitions, group.box.within(self._measure(path))))
 
     @contextmanager
@@ -150,8 +146,7 @@ class Canvas:
         if isinstance(paint, str):
             style = style.format(paint, opacity)
         else:
-            name = _name_for(paint)
-            style, definitions = style.format(f"url(#{name})", opacity), (paint.markup(name),)
+            style, definitions = style.format(f"url(#{paint.identifier})", opacity), (paint.markup,)
         box = self._measure(path).grown(margin * math.hypot(*self._matrix[:2]))
         self._keep(Mark(f'<path d="{path}" {style}{self._transform()}/>', definitions, box))
 

@@ -1,10 +1,12 @@
 """`ItemPuzzle`, the framed card on which the game shows a picture's progress."""
 
+from sketch.paint import linear, radial, slanted
+from sketch.palette import WHITE
+
 from . import jigsaw
 from .animation import PIXELS_PER_UNIT, centre, scene_position
-from .canvas import Canvas, SIZE, SQUARE, document, merged
+from .canvas import SIZE, SQUARE, Canvas, document, merged
 from .geometry import leaf_shape, rectangle
-from .paint import WHITE, down, radial, slanted
 
 RIM = 20
 CARD = SQUARE.grown(RIM)
@@ -22,8 +24,8 @@ def _inset(margin, radius):
 
 def _plain_card():
     c = Canvas()
-    c.fill(_inset(0, CORNER_RADIUS), down("#6a50a8", "#3a2670"))
-    c.line(_inset(2.5, CORNER_RADIUS - 2), down("#e8c878", "#9a7030"), 5)
+    c.fill(_inset(0, CORNER_RADIUS), linear("#6a50a8", "#3a2670"))
+    c.line(_inset(2.5, CORNER_RADIUS - 2), linear("#e8c878", "#9a7030"), 5)
     c.fill(_inset(RIM - 3, 4), "#0c061c")
     with c.inside(_inset(RIM, 0)):
         c.line(jigsaw.cuts(), WHITE, 5)

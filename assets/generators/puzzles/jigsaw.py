@@ -1,8 +1,10 @@
 """Cuts the square into three by three interlocking pieces."""
 
-from .canvas import Canvas, SIZE, document, merged
+from sketch.palette import WHITE
+
+from .canvas import SIZE, Canvas, document, merged
+from .daylight import SHADOW_TINT
 from .geometry import Box, segment
-from .paint import SHADOW_TINT, WHITE
 
 COLUMNS = 3
 PIECE_COUNT = COLUMNS * COLUMNS

@@ -1,1 +1,1 @@
-"""What the table, the board and the lobby are drawn with: SVG shapes, lettering and the casino's emblems."""
+"""The drawing kit that all the generators share. It generates nothing itself."""

@@ -1,22 +1,11 @@
-"""The casino's colours, and the small things that turn up everywhere: suits, chips, dice and sparkles."""
+"""The casino's emblems, which turn up everywhere: the suits, the chip and the ribbon."""
 
-from .shapes import (
-    around, circle, darker, group, lighter, linear, lit, mirrored, outlined, path, place, ring, slab,
-)
+from .light import shadow
+from .paint import darker, lighter, linear, lit
+from .palette import BLACK, CREAM, CRIMSON, INK, PALE_GOLD, WHITE
+from .shapes import around, circle, group, line, mirrored, outlined, path, place, ring
 
-CREAM = "#fff8e7"
-WHITE = "#ffffff"
-BLACK = "#000000"
-PLUM = "#2b1b4d"
-NIGHT = "#160d2e"
-PALE_GOLD = "#ffe28a"
-DEEP_GOLD = "#d99a1e"
-BRONZE = "#7a4a10"
-RED = "#d62839"
-INK = "#1f1a33"
-GOLD = linear("#fff3c0", (0.35, PALE_GOLD), DEEP_GOLD)
-
-SUIT_COLOURS = {"Clubs": INK, "Diamonds": RED, "Hearts": RED, "Spades": INK}
+SUIT_COLOURS = {"Clubs": INK, "Diamonds": CRIMSON, "Hearts": CRIMSON, "Spades": INK}
 CHIP_COLOURS = {5: "#dc3340", 25: "#1fa653", 100: "#2c2b38", 500: "#8342d6", 1000: "#eca81c"}
 
 # The right half of each suit, 100 high and centred on the origin.
@@ -27,10 +16,6 @@ _SUIT_HALVES = {
     "Hearts": "M-1-27L0-26C5-40 13-46 24-46C38-46 47-35 47-20C47 6 16 23 0 49L-1 47Z",
     "Spades": "M-1-49L0-51C14-27 45-13 45 11C45 25 36 33 24 33C14 33 7 28 2 19H-1Z",
 }
-_DIE_PIPS = {
-    3: ((-1, -1), (0, 0), (1, 1)),
-    5: ((-1, -1), (1, -1), (0, 0), (-1, 1), (1, 1)),
-}
 
 
 def suit(name, x, y, size, fill=None, turn=0):
@@ -39,12 +24,6 @@ def suit(name, x, y, size, fill=None, turn=0):
     stem = path(_STEM, fill) if SUIT_COLOURS[name] == INK else ""
     half = path(_SUIT_HALVES[name], fill) + stem
     return place(x, y, mirrored(half), scale=size / 100, turn=turn, stroke="none")
-
-
-def sparkle(x, y, size, fill=WHITE, **style):
-    """A four-pointed glint that reaches `size` from its centre."""
-    glint = path("M0-10Q1.4-1.4 10 0Q1.4 1.4 0 10Q-1.4 1.4-10 0Q-1.4-1.4 0-10Z", fill, stroke="none")
-    return place(x, y, glint, scale=size / 10, **style)
 
 
 def chip(colour):
@@ -59,10 +38,16 @@ def chip(colour):
     )
 
 
-def die(number, colour=CREAM, pips=RED):
-    """A die 100 across that shows a three or a five."""
+def ribbon(colour, trim=PALE_GOLD):
+    """A blank, arched ribbon with forked tails, 306 across and centred on the origin."""
+    band = "M-124-27Q0-43 124-27V35Q0 19-124 35Z"
+    edge = outlined(darker(colour, 0.7), 2.5)
     return group(
-        place(0, 6, slab(100, 104, darker(colour, 0.35), 22, **outlined(darker(colour, 0.75), 4))),
-        place(0, -2, slab(96, 92, linear(lighter(colour, 0.4), darker(colour, 0.08)), 20)),
-        (circle(25 * x, 24 * y - 2, 10, pips) for x, y in _DIE_PIPS[number]),
+        shadow(path(band, BLACK), drop=7, softness=4),
+        mirrored(
+            path("M100-14L153-8L139 20L153 51L100 44Z", darker(colour, 0.28), **edge),
+            path("M100 44L124 35L100 30Z", darker(colour, 0.65), **edge),
+        ),
+        path(band, lit(colour), **edge),
+        line("M-122-21Q0-37 122-21M-122 29Q0 13 122 29", trim, 2),
     )

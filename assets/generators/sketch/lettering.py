@@ -2,7 +2,9 @@
 
 import math
 
-from .shapes import group, linear, outlined, place, polar, tag
+from .paint import linear
+from .palette import WHITE
+from .shapes import group, outlined, place, polar, tag
 
 SANS = "Noto Sans CJK SC"
 SERIF = "Noto Serif CJK SC"
@@ -54,6 +56,6 @@ def raised(words, size, face, side, edge):
     return group(
         (place(0, drop, words, fill=edge, **outlined(edge, weight + size * 0.15)) for drop in steps[::2]),
         (place(0, drop, words, fill=side, **outlined(side, weight)) for drop in steps),
-        place(0, -size * 0.014, words, fill="#ffffff", **outlined("#ffffff", weight)),
+        place(0, -size * 0.014, words, fill=WHITE, **outlined(WHITE, weight)),
         group(words, fill=front, **outlined(front, weight)),
     )

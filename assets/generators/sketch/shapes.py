@@ -53,53 +53,6 @@ def document(width, height, *children, centred=False, **data):
     )
 
 
-def _stops(stops):
-    for index, stop in enumerate(stops):
-        offset, colour = stop if isinstance(stop, tuple) else (index / (len(stops) - 1), stop)
-        opacity = int(colour[7:], 16) / 255 if len(colour) > 7 else None
-        yield tag("stop", offset=offset, stop_color=colour[:7], stop_opacity=opacity)
-
-
-def linear(*stops, towards=(0, 1), between=None):
-    """A gradient of colours or (offset, colour) pairs over a shape, or `between` two heights of the page."""
-    if between:
-        axis = {"x2": 0, "y1": between[0], "y2": between[1], "gradientUnits": "userSpaceOnUse"}
-    else:
-        axis = {"x2": towards[0], "y2": towards[1]}
-    return define("linearGradient", _stops(stops), **axis)
-
-
-def radial(*stops, centre=(0.5, 0.5), reach=0.5):
-    """A gradient from `centre` outwards, in fractions of the shape."""
-    return define("radialGradient", _stops(stops), cx=centre[0], cy=centre[1], r=reach)
-
-
-def pattern(width, height, *children):
-    """A tile that repeats across a shape."""
-    return define("pattern", *children, width=width, height=height, patternUnits="userSpaceOnUse")
-
-
-def mix(first, second, amount):
-    """The colour that lies `amount` of the way from one #rrggbb to another."""
-    pairs = zip(bytes.fromhex(first[1:]), bytes.fromhex(second[1:]))
-    return "#" + bytes(round(a + (b - a) * amount) for a, b in pairs).hex()
-
-
-def lighter(colour, amount=0.25):
-    """The colour in the light."""
-    return mix(colour, "#ffffff", amount)
-
-
-def darker(colour, amount=0.25):
-    """The colour in the shade, which leans to plum."""
-    return mix(colour, "#160d2e", amount)
-
-
-def lit(colour, towards=(0, 1)):
-    """The colour as the light from above shows it."""
-    return linear(lighter(colour, 0.18), darker(colour, 0.18), towards=towards)
-
-
 def outlined(colour, width):
     """The attributes of an outline, to unpack into a shape or a group."""
     return {"stroke": colour, "stroke_width": width}
@@ -156,12 +109,6 @@ def star(points, outer, inner, fill, **style):
     return polygon(corners, fill, **style)
 
 
-def glow(x, y, radius_x, radius_y, colour, strength):
-    """A pool of light or shade that fades to nothing, without the cost of a blur."""
-    fade = radial(colour, (0.45, colour + "80"), (0.75, colour + "22"), colour + "00")
-    return ellipse(x, y, radius_x, radius_y, fade, opacity=strength, stroke="none")
-
-
 def group(*children, **style):
     """Shapes that share a style."""
     return tag("g", *children, **style)
@@ -189,10 +136,3 @@ def around(count, *children):
 def clipped(outline, *children):
     """Shapes cut to the inside of another."""
     return group(*children, clip_path=define("clipPath", outline))
-
-
-def shadow(shape, drop=3, softness=2, strength=0.45):
-    """The soft shadow of a black shape."""
-    blur = tag("feGaussianBlur", stdDeviation=softness)
-    soften = define("filter", blur, x="-30%", y="-30%", width="160%", height="160%")
-    return place(0, drop, group(shape, filter=soften), opacity=strength)

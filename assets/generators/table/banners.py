@@ -2,19 +2,19 @@
 
 from typing import NamedTuple
 
-from sketch.emblems import BLACK, BRONZE, DEEP_GOLD, GOLD, PALE_GOLD, WHITE, sparkle, suit
+from sketch.emblems import ribbon, suit
 from sketch.lettering import CAPITAL_HEIGHT, raised, text
-from sketch.shapes import (
-    around, darker, document, glow, lighter, line, linear, lit, mirrored, outlined, path, place, radial,
-    shadow, star,
-)
+from sketch.light import beams, glow, shadow, sparkle
+from sketch.paint import darker, lighter, lit, radial
+from sketch.palette import BLACK, BRONZE, DEEP_GOLD, GOLD, GOLD_LETTERS, GOLD_LETTER_SIDE, PALE_GOLD, WHITE
+from sketch.shapes import document, mirrored, outlined, path, place, star
+from sketch.templates import playing, track
 
-from .templates import BANNER_ORDER, CARD_ORDER, picture, playing, prefab, sprite, track
+from .parts import BANNER_ORDER, CARD_ORDER, picture, prefab, sprite
 
 WIDTH, HEIGHT = 316, 170
 # Below the cards' indices, so that the hand can still be read.
 BANNER_Y = -0.28
-GOLD_LETTERS = ("#fffbe0", PALE_GOLD, "#f5b32e")
 SILVER_LETTERS = (WHITE, WHITE, "#d5dcf0")
 
 
@@ -37,21 +37,6 @@ BANNERS = {
 }
 
 
-def _ribbon(banner):
-    band = "M-124-27Q0-43 124-27V35Q0 19-124 35Z"
-    trim = PALE_GOLD if banner.celebrates else lighter(banner.colour, 0.6)
-    edge = outlined(darker(banner.colour, 0.7), 2.5)
-    return [
-        shadow(path(band, BLACK), drop=7, softness=4),
-        mirrored(
-            path("M100-14L153-8L139 20L153 51L100 44Z", darker(banner.colour, 0.28), **edge),
-            path("M100 44L124 35L100 30Z", darker(banner.colour, 0.65), **edge),
-        ),
-        path(band, lit(banner.colour), **edge),
-        line("M-122-21Q0-37 122-21M-122 29Q0 13 122 29", trim, 2),
-    ]
-
-
 def _blast(banner):
     jagged = star(13, 80, 58, lit(banner.colour), **outlined(darker(banner.colour, 0.65), 2))
     core = star(13, 62, 47, radial("#ffc33a", "#ff7a2a"))
@@ -60,7 +45,7 @@ def _blast(banner):
 
 def _picture(name, banner):
     face = GOLD_LETTERS if banner.celebrates else SILVER_LETTERS
-    side = "#b9720f" if banner.celebrates else darker(banner.colour, 0.3)
+    side = GOLD_LETTER_SIDE if banner.celebrates else darker(banner.colour, 0.3)
     word = raised(text(banner.word, 0, 0, banner.size), banner.size, face, side, darker(banner.colour, 0.75))
     crest = ""
     if name == "BlackJack":
@@ -68,10 +53,11 @@ def _picture(name, banner):
         crest = path(crown, GOLD, **outlined(BRONZE, 2.5)) + suit("Spades", 0, -48, 16)
     elif banner.celebrates:
         crest = mirrored(place(98, 1, star(5, 14, 6.5, GOLD, **outlined(BRONZE, 1.5)), turn=8))
-    backing = _blast(banner) if name == "Bust" else _ribbon(banner)
+    trim = PALE_GOLD if banner.celebrates else lighter(banner.colour, 0.6)
+    backing = _blast(banner) if name == "Bust" else ribbon(banner.colour, trim)
     baseline = banner.size * CAPITAL_HEIGHT / 2 - 6
     layers = [crest, backing] if name == "BlackJack" else [backing, crest]
-    return document(WIDTH, HEIGHT, layers, place(0, baseline, word), centred=True)
+    return document(WIDTH, HEIGHT, layers, place(0, baseline, word), centred=True, format="png8")
 
 
 def _template(name, banner):
@@ -99,9 +85,9 @@ def _template(name, banner):
 
 def sources():
     """Yields each banner's picture and template, and the rays and sparks that they share."""
-    ray = path("M0 0L-20-160H20Z", linear(PALE_GOLD + "00", (0.6, PALE_GOLD + "c0"), PALE_GOLD))
+    wheel = beams(12, 20, 158, PALE_GOLD + "00", (0.6, PALE_GOLD + "c0"), PALE_GOLD)
     halo = glow(0, 0, 140, 140, PALE_GOLD, 0.5)
-    yield picture("rays", document(320, 320, halo, around(12, ray), centred=True, max_scale=1))
+    yield picture("rays", document(320, 320, halo, wheel, centred=True, max_scale=1))
     spark = glow(0, 0, 18, 18, DEEP_GOLD, 0.8) + sparkle(0, 0, 17, "#fff6c8")
     yield picture("spark", document(36, 36, spark, centred=True))
     for name, banner in BANNERS.items():

@@ -1,22 +1,25 @@
 """The shoe and the discard tray. Their pictures stand beside the boxes, whose only children are cards."""
 
-from sketch.emblems import BLACK, DEEP_GOLD, GOLD, NIGHT, PALE_GOLD, WHITE, sparkle, suit
-from sketch.shapes import document, line, linear, mirrored, outlined, path, place, shadow, slab
+from sketch.emblems import suit
+from sketch.light import shadow, sparkle
+from sketch.paint import linear
+from sketch.palette import BLACK, DEEP_GOLD, GOLD, NIGHT, PALE_GOLD, WHITE
+from sketch.shapes import document, line, mirrored, outlined, path, place, slab
 
-from .templates import BOX_ORDER, CARD_ORDER, picture, prefab, sprite
+from .parts import BOX_ORDER, CARD_ORDER, picture, prefab, sprite
 
 SHOE_AT = (2.25, 2.98)
 SHOE_TURN = 58
 TRAY_AT = (-2.55, 2.98)
 # Where the table lays a discarded card, from the origin of the discard box.
 DISCARD_OFFSET = (0.11, -0.11)
-WOOD = linear("#96532b", "#54280f")
+WALNUT = linear("#96532b", "#54280f")
 
 
 def _well(width, height, corner):
     return [
         shadow(slab(width, height, BLACK, corner), drop=4, softness=3),
-        slab(width, height, WOOD, corner, **outlined("#2d1408", 1.5)),
+        slab(width, height, WALNUT, corner, **outlined("#2d1408", 1.5)),
         slab(width - 14, height - 14, NIGHT, corner - 7, **outlined(DEEP_GOLD, 2)),
     ]
 

@@ -1,15 +1,14 @@
 """The 52 faces, the back and the cut card. All are drawn round the card's centre."""
 
-from sketch.emblems import (
-    BLACK, CREAM, DEEP_GOLD, GOLD, PALE_GOLD, PLUM, SUIT_COLOURS, WHITE, sparkle, suit,
-)
+from sketch.emblems import SUIT_COLOURS, suit
 from sketch.lettering import SERIF, narrow_digits, text
-from sketch.shapes import (
-    around, circle, document, line, linear, lit, outlined, path, pattern, place, radial, ring, shadow, slab,
-)
+from sketch.light import shadow, sparkle
+from sketch.paint import linear, lit, pattern, radial
+from sketch.palette import BLACK, CREAM, DEEP_GOLD, GOLD, PALE_GOLD, PLUM, WHITE
+from sketch.shapes import around, circle, document, line, outlined, path, place, ring, slab
 
 from .courts import court
-from .templates import CARD_ORDER, picture, prefab, sprite
+from .parts import CARD_ORDER, picture, prefab, sprite
 
 WIDTH, HEIGHT, CORNER = 130, 182, 10
 SHADOW_MARGIN = 6
@@ -101,7 +100,8 @@ def _cut_card():
 
 def _sprite(card):
     under = shadow(slab(WIDTH + 1, HEIGHT, BLACK, CORNER), drop=1.2, softness=1.7, strength=0.4)
-    return document(WIDTH + 2 * SHADOW_MARGIN, HEIGHT + 2 * SHADOW_MARGIN, under, card, centred=True)
+    size = (WIDTH + 2 * SHADOW_MARGIN, HEIGHT + 2 * SHADOW_MARGIN)
+    return document(*size, under, card, centred=True, format="png8")
 
 
 def sources():

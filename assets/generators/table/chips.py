@@ -1,10 +1,13 @@
 """The five chips, as they lie on the felt and as the buttons that bet them."""
 
-from sketch.emblems import BLACK, CHIP_COLOURS, chip
+from sketch.emblems import CHIP_COLOURS, chip
 from sketch.lettering import CAPITAL_HEIGHT, narrow_digits
-from sketch.shapes import circle, darker, document, place, shadow
+from sketch.light import shadow
+from sketch.paint import darker
+from sketch.palette import BLACK
+from sketch.shapes import circle, document, place
 
-from .templates import CHIP_ORDER, picture, prefab, sprite
+from .parts import CHIP_ORDER, picture, prefab, sprite
 
 TABLE_SIZE = 84
 BUTTON_SIZE = 120

@@ -5,10 +5,10 @@ A half figure stands on the card's centre line, with its head drawn round the mi
 
 from typing import NamedTuple
 
-from sketch.emblems import CREAM, DEEP_GOLD, GOLD, INK, PALE_GOLD, RED, WHITE, suit
-from sketch.shapes import (
-    around, circle, clipped, darker, ellipse, group, lighter, line, mirrored, outlined, path, place, rect,
-)
+from sketch.emblems import suit
+from sketch.paint import darker, lighter
+from sketch.palette import CREAM, CRIMSON, DEEP_GOLD, GOLD, INK, PALE_GOLD, WHITE
+from sketch.shapes import around, circle, clipped, ellipse, group, line, mirrored, outlined, path, place, rect
 
 
 class House(NamedTuple):
@@ -26,7 +26,7 @@ class House(NamedTuple):
 HOUSES = {
     "Clubs": House("#1f8a5b", "#5b3594", "#e2f0d5", "#c98d5e", "#35242a", "#4a3538", -1),
     "Diamonds": House("#ee8a1f", "#c8283c", "#fdeccb", "#f7cfa6", "#b8502a", "#c4622f", 1),
-    "Hearts": House("#d62839", "#2c5cb0", "#fde0dc", "#fbd9b8", "#eab545", "#f6f0e4", -1),
+    "Hearts": House(CRIMSON, "#2c5cb0", "#fde0dc", "#fbd9b8", "#eab545", "#f6f0e4", -1),
     "Spades": House("#2f55a8", "#c8283c", "#dde7f7", "#f1c59c", "#2c2944", "#c3c8d6", 1),
 }
 STEEL = "#dfe7f2"
@@ -73,7 +73,7 @@ def _queen(house):
         path("M-5 12V19L-12 22Q0 37 12 22L5 19V12Z", house.skin),
         mirrored(circle(x, 26 - x * x / 11, 1.5, WHITE, stroke_width=0.4) for x in (0, 2.8, 5.3, 7.5)),
         place(0, 0, _face(house, lashes=True), scale=(0.94, 1)),
-        path("M-3 9.4Q-.6 7.6.8 8.7Q2.4 7.6 4.6 9.4Q.8 13.4-3 9.4Z", RED, stroke="none"),
+        path("M-3 9.4Q-.6 7.6.8 8.7Q2.4 7.6 4.6 9.4Q.8 13.4-3 9.4Z", CRIMSON, stroke="none"),
         mirrored(path("M0-18C12-19 17-10 14 3C12-6 5-8 0-13Z", house.hair), circle(13.6, 8, 2, PALE_GOLD)),
         path("M-13-15L-17-27Q-11-21-8-22Q-3-24 0-32Q3-24 8-22Q11-21 17-27L13-15Q0-20-13-15Z", GOLD),
         mirrored(circle(17, -27.5, 1.9, WHITE)), circle(0, -32.5, 2.1, WHITE),

@@ -2,16 +2,16 @@
 
 import math
 
-from sketch.emblems import (
-    BLACK, CHIP_COLOURS, CREAM, DEEP_GOLD, GOLD, NIGHT, PALE_GOLD, SUIT_COLOURS, WHITE, sparkle, suit,
-)
+from sketch.emblems import CHIP_COLOURS, SUIT_COLOURS, suit
 from sketch.lettering import arc_text
+from sketch.light import sparkle
+from sketch.paint import darker, lighter, linear, mix, pattern, radial
+from sketch.palette import BLACK, CREAM, DEEP_GOLD, GOLD, NIGHT, PALE_GOLD, PLUM, WHITE
 from sketch.shapes import (
-    darker, document, ellipse, group, lighter, line, linear, mirrored, mix, outlined, path, pattern, place,
-    polar, radial, rect, ring, slab,
+    document, ellipse, group, line, mirrored, outlined, path, place, polar, rect, ring, slab,
 )
 
-from .templates import FELT_ORDER, picture, prefab, sprite
+from .parts import FELT_ORDER, picture, prefab, sprite
 
 WIDTH, HEIGHT = 1020, 1620
 # The rules are printed on circles round this point behind the dealer.
@@ -72,7 +72,7 @@ def _rail():
     def below(drop, fill):
         return path(edge(drop) + "V500H-560Z", fill)
 
-    lattice = pattern(48, 48, line("M0 24L24 0L48 24L24 48Z", "#2b1b4d", 2), sparkle(24, 24, 6, "#2b1b4d"))
+    lattice = pattern(48, 48, line("M0 24L24 0L48 24L24 48Z", PLUM, 2), sparkle(24, 24, 6, PLUM))
     padding = (
         below(26 + 4 * step, mix(NIGHT, "#553a90", math.sin(math.pi * ((step + 1) / 25) ** 0.7)))
         for step in range(24)

@@ -1,9 +1,12 @@
 """What stands round a hand: its score, its bet, and the arrow over the hand that is in play."""
 
-from sketch.emblems import BLACK, BRONZE, CREAM, GOLD, NIGHT, WHITE
-from sketch.shapes import document, line, linear, outlined, path, shadow, slab
+from sketch.light import shadow
+from sketch.paint import linear
+from sketch.palette import BLACK, BRONZE, CREAM, GOLD, NIGHT, WHITE
+from sketch.shapes import document, line, outlined, path, slab
+from sketch.templates import playing, track
 
-from .templates import MARKER_ORDER, picture, playing, prefab, sprite, track
+from .parts import MARKER_ORDER, picture, prefab, sprite
 
 
 def _pill(width, height, rim):

@@ -2,11 +2,11 @@
 
 import math
 
-from sketch.emblems import NIGHT, SUIT_COLOURS, sparkle, suit
-from sketch.shapes import circle, document, glow, group, line, path, rect
-
-from .palette import LAMPLIGHT, WOOD
-from .props import heap, stack
+from sketch.emblems import SUIT_COLOURS, suit
+from sketch.light import glow, sparkle
+from sketch.palette import LAMPLIGHT, NIGHT, WOOD
+from sketch.shapes import circle, document, group, line, path, rect
+from sketch.valuables import heap, stack
 
 WIDTH, HEIGHT = 1000, 1750
 TILE = 125

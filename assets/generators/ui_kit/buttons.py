@@ -1,9 +1,10 @@
 """The button family: a gradient face with a highlight, on a darker lip, in each of the game's colours."""
 
-from sketch.emblems import NIGHT
+from sketch.palette import (
+    AMBER, BLUE, BRASS, GREEN, GREY, HOLLOW, IVORY, NIGHT, OLD_BRASS, PURPLE, RED, WHITE,
+)
 from sketch.shapes import circle, document, ellipse, outlined, rect
 
-from .palette import AMBER, BLUE, BRASS, GREEN, GREY, HOLLOW, IVORY, OLD_BRASS, PURPLE, RED
 from .panels import soft_edge
 
 FACES = {"green": GREEN, "red": RED, "amber": AMBER, "blue": BLUE, "purple": PURPLE, "grey": GREY}
@@ -25,13 +26,12 @@ PRESSED_TINT = "#cfcfcf"
 def face(colour):
     """The nine-slice face of an oblong button."""
     return document(
-        104,
-        104,
+        104, 104,
         soft_edge(8, 12, 88, 85, 24, spread=7),
         rect(4, 3, 96, 93, LIPS[colour], 28),
         rect(6.5, 5.5, 91, 80, FACES[colour], 25.5),
-        rect(8, 7, 88, 77, "none", 24, **outlined("#ffffff", 2), stroke_opacity=0.35),
-        rect(14, 11, 76, 30, "#ffffff", 15, opacity=0.2),
+        rect(8, 7, 88, 77, "none", 24, **outlined(WHITE, 2), stroke_opacity=0.35),
+        rect(14, 11, 76, 30, WHITE, 15, opacity=0.2),
         border="36 42 36 46",
     )
 
@@ -39,13 +39,12 @@ def face(colour):
 def disc(colour):
     """The face of a round button."""
     return document(
-        96,
-        96,
+        96, 96,
         circle(48, 53, 42, NIGHT, opacity=0.3),
         circle(48, 50, 41, LIPS[colour]),
         circle(48, 45, 41, BRASS, **outlined(LIPS["amber"], 1.5)),
         circle(48, 45, 35.5, FACES[colour], **outlined(LIPS[colour], 1.5)),
-        ellipse(48, 28, 24, 14, "#ffffff", opacity=0.22),
+        ellipse(48, 28, 24, 14, WHITE, opacity=0.22),
     )
 
 
@@ -53,8 +52,7 @@ def switch(on):
     """A two-state switch, its knob to the right when it is on."""
     knob = 112 if on else 40
     return document(
-        152,
-        80,
+        152, 80,
         rect(3, 5, 146, 70, GREEN if on else HOLLOW, 35, **outlined(OLD_BRASS, 3)),
         circle(knob, 44, 29, NIGHT, opacity=0.35),
         circle(knob, 40, 29, IVORY, **outlined("#b79a5c", 1.5)),
@@ -85,7 +83,7 @@ def _faces(colour, size):
 def _title(colour, pos, size, font_size):
     outline = {"color": LIPS[colour], "width": 3}
     text = {"name": "title", "type": "text", "pos": pos, "size": size, "anchor": "wide high"}
-    return text | {"fontSize": font_size, "color": "#ffffff", "outline": outline}
+    return text | {"fontSize": font_size, "color": WHITE, "outline": outline}
 
 
 def _button(colour):

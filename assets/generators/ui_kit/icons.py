@@ -1,38 +1,15 @@
 """The icon family: cream glyphs for the faces of buttons, and coloured emblems for tabs and counters."""
 
-from sketch.emblems import CREAM, NIGHT, PLUM, suit
+from sketch.dice import die
+from sketch.emblems import suit
 from sketch.lettering import text
-from sketch.shapes import (
-    around,
-    circle,
-    clipped,
-    document,
-    ellipse,
-    glow,
-    line,
-    outlined,
-    path,
-    place,
-    rect,
-    star,
+from sketch.light import glow
+from sketch.palette import (
+    AMBER, BLUE, BRASS, CREAM, GOLD_EDGE, GREEN, HOLLOW, IVORY, NIGHT, PLUM, PURPLE, RED, RED_EDGE, SKY,
+    WHITE, WOOD, WOOD_EDGE,
 )
-
-from .palette import (
-    AMBER,
-    BLUE,
-    BRASS,
-    GOLD_EDGE,
-    GREEN,
-    HOLLOW,
-    IVORY,
-    PURPLE,
-    RED,
-    RED_EDGE,
-    SKY,
-    WOOD,
-    WOOD_EDGE,
-)
-from .props import coin, die
+from sketch.shapes import around, circle, clipped, document, ellipse, line, outlined, path, place, rect, star
+from sketch.valuables import coin
 
 SIZE = 96
 PIECE = (
@@ -62,8 +39,7 @@ def _glyphs(ink):
         "vibrate": place(0, 0, card, scale=(0.9, 1.1))
         + line("M-28-16L-35-6L-28 5L-35 16M28-16L35-6L28 5L35 16", ink, 5),
         "hit": place(
-            0,
-            0,
+            0, 0,
             rect(-24, -33, 48, 66, "none", 8, **outlined(ink, 6)),
             line("M-12 0H12M0-12V12", ink, 8),
             turn=8,
@@ -152,8 +128,7 @@ def _emblems():
         "piece_slot": place(-4, 2, path(PIECE, "#43307a"), scale=1.15),
         "shield": path(shield, BLUE, **outlined(BRASS, 6)) + line("M-14 0L-3 12L16-12", CREAM, 8),
         "star": place(
-            0,
-            3,
+            0, 3,
             star(5, 42, 21, BRASS, **outlined("#b87412", 5)),
             star(5, 28, 14, "#fff6d0", opacity=0.45),
         ),
@@ -163,15 +138,14 @@ def _emblems():
 def _mailbox():
     """An open mailbox with nothing in it, for the mail window."""
     return document(
-        320,
-        280,
+        320, 280,
         glow(168, 262, 120, 16, NIGHT, 1),
         rect(152, 160, 28, 102, WOOD, 4, **outlined(WOOD_EDGE, 2)),
         path(
             "M108 264Q112 240 122 236L128 256L140 226L150 254L186 258L196 230L204 254L216 240L224 264Z", GREEN
         ),
         path("M104 40H222A48 52 0 0 1 270 92V168H104Z", RED, **outlined(RED_EDGE, 3)),
-        line("M140 54H218Q238 55 248 70", "#ffffff", 6, opacity=0.35),
+        line("M140 54H218Q238 55 248 70", WHITE, 6, opacity=0.35),
         path("M56 168V92A48 52 0 0 1 152 92V168Z", HOLLOW, **outlined(BRASS, 7)),
         path("M60 164L100 142H148V164Z", "#43307a"),
         path("M56 170H152L124 204Q84 228 40 214Q22 204 56 170Z", RED, **outlined(BRASS, 5)),

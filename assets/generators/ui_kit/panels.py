@@ -1,9 +1,13 @@
 """The panel family: plum frames with a gold rim, and the wells, bars and trimmings that go with them."""
 
-from sketch.emblems import CREAM, NIGHT, PALE_GOLD, PLUM, SUIT_COLOURS, suit
-from sketch.shapes import circle, clipped, document, glow, line, outlined, path, place, radial, rect
-
-from .palette import BRASS, GOLD_EDGE, IVORY, LAMPLIGHT, OLD_BRASS, RED, RED_EDGE, VELVET, VIOLET, WOOD
+from sketch.emblems import SUIT_COLOURS, suit
+from sketch.light import beams, glow
+from sketch.paint import radial
+from sketch.palette import (
+    BRASS, CREAM, GOLD_EDGE, IVORY, LAMPLIGHT, NIGHT, OLD_BRASS, PALE_GOLD, PLUM, RED, RED_EDGE, VELVET,
+    VIOLET, WHITE, WOOD,
+)
+from sketch.shapes import circle, document, line, outlined, path, place, rect
 
 
 def soft_edge(x, y, width, height, corner, spread):
@@ -26,8 +30,7 @@ def dialog():
     """The frame of a window, with a stud in each corner."""
     studs = [suit("Diamonds", x, y, 15, BRASS) for x in (47, 193) for y in (43, 189)]
     return document(
-        240,
-        240,
+        240, 240,
         soft_edge(14, 18, 212, 208, 40, spread=14),
         rect(12, 8, 216, 216, BRASS, 42, **outlined(GOLD_EDGE, 2)),
         rect(19, 15, 202, 202, "#2f1d58", 35, **outlined(GOLD_EDGE, 1.5)),
@@ -40,11 +43,10 @@ def dialog():
 def plate(fill, rim):
     """A small frame with a thin rim."""
     return document(
-        104,
-        104,
+        104, 104,
         soft_edge(8, 10, 88, 87, 22, spread=7),
         rect(5, 4, 94, 92, fill, 24, **outlined(rim, 3)),
-        rect(9, 8, 86, 84, "none", 20, **outlined("#ffffff", 1.5), stroke_opacity=0.14),
+        rect(9, 8, 86, 84, "none", 20, **outlined(WHITE, 1.5), stroke_opacity=0.14),
         border="34 34 34 34",
     )
 
@@ -53,9 +55,7 @@ def bar():
     """The bar along the top of the screen. Turned over, it is the one along the bottom."""
     fade = [rect(0, 80, 32, depth, NIGHT, opacity=0.05) for depth in range(2, 17, 2)]
     return document(
-        32,
-        96,
-        *fade,
+        32, 96, *fade,
         rect(0, 0, 32, 80, PLUM),
         rect(0, 66, 32, 8, "#20133d"),
         rect(0, 73, 32, 7, BRASS),
@@ -72,20 +72,18 @@ def frieze():
     return document(1000, 64, suits, line("M0 61H1000", "#54409a", 2))
 
 
-def ribbon():
+def title_band():
     """The banner that carries a window's title."""
     tail = path("M-176 34H-256L-234 70L-256 106H-150Z", "#a82334", **outlined(RED_EDGE, 2))
     fold = path("M-196 88L-150 106V84Z", "#5c0e1b")
     band = "M-196 18Q0-6 196 18V92Q0 76-196 92Z"
     return document(
-        520,
-        116,
+        520, 116,
         place(260, 2, tail, fold),
         place(260, 2, tail, fold, scale=(-1, 1)),
         place(260, 8, path("M-196 14Q0-8 196 14V94Q0 80-196 94Z", NIGHT, opacity=0.25)),
         place(
-            260,
-            2,
+            260, 2,
             path(band, RED, **outlined(RED_EDGE, 2)),
             line("M-194 25Q0 1 194 25M-194 85Q0 69 194 85", "#ffd976", 2.5),
         ),
@@ -147,8 +145,7 @@ def awning():
 def shelf():
     """A length of the collection's shelf. Lengths join without a seam."""
     return document(
-        32,
-        32,
+        32, 32,
         *[rect(0, 18, 32, depth, NIGHT, opacity=0.09) for depth in range(2, 15, 3)],
         rect(0, 0, 32, 18, WOOD),
         rect(0, 0, 32, 4, "#e9b23a"),
@@ -157,10 +154,8 @@ def shelf():
 
 def rays():
     """A still burst of light to stand a prize on."""
-    light = circle(0, 0, 128, radial(*(LAMPLIGHT + alpha for alpha in ("a0", "80", "48", "1c", "06", "00"))))
-    # Only the beams' outlines are turned: the rasteriser stretches the gradient of a shape that is.
-    beams = [path("M0 0L-17-128H17Z", NIGHT, transform=f"rotate({turn})") for turn in range(0, 360, 30)]
-    return document(256, 256, light, clipped(beams, light), centred=True)
+    fade = [LAMPLIGHT + opacity for opacity in ("a0", "80", "48", "1c", "06", "00")]
+    return document(256, 256, circle(0, 0, 128, radial(*fade)), beams(12, 17, 128, *fade[::-1]), centred=True)
 
 
 def sprites():
@@ -177,7 +172,7 @@ def sprites():
     )
     yield "panel_bar", bar()
     yield "panel_frieze", frieze()
-    yield "panel_ribbon", ribbon()
+    yield "panel_ribbon", title_band()
     yield "panel_picture_frame", picture_frame()
     yield "panel_spotlight", spotlight_rim()
     yield "panel_awning", awning()

@@ -1,11 +1,12 @@
 """The shop's art: six hoards of coins and six of dice, each larger than the last, and the discount seals."""
 
-from sketch.emblems import CREAM, NIGHT, PALE_GOLD, sparkle, suit
+from sketch.dice import die
+from sketch.emblems import suit
 from sketch.lettering import text
-from sketch.shapes import document, ellipse, glow, line, outlined, path, place, star
-
-from .palette import BLUE, BRASS, GREEN, PURPLE, RED, WOOD, WOOD_EDGE
-from .props import chest, coin, die, gem, heap, sack, stack
+from sketch.light import glow, sparkle
+from sketch.palette import BLUE, BRASS, CREAM, GREEN, NIGHT, PALE_GOLD, PURPLE, RED, WHITE, WOOD, WOOD_EDGE
+from sketch.shapes import document, ellipse, line, outlined, path, place, star
+from sketch.valuables import chest, coin, gem, heap, sack, stack
 
 DISCOUNTS = (40, 50, 60)
 
@@ -13,14 +14,13 @@ DISCOUNTS = (40, 50, 60)
 def _cup(x, y):
     """A leather dice cup that stands on (x, y)."""
     return place(
-        x,
-        y,
+        x, y,
         ellipse(0, -122, 56, 15, WOOD_EDGE, **outlined("#ffd257", 6)),
         die(-16, -132, "blue", 0.75, -14, (5, 1, 3)),
         die(22, -138, "gold", 0.7, 18, (6, 2, 4)),
         path("M-56-122A56 15 0 0 0 56-122L44-10A44 12 0 0 1-44-10Z", WOOD, **outlined(WOOD_EDGE, 2.5)),
         line("M-56-122A56 15 0 0 0 56-122M-45-20A45 12 0 0 0 45-20", "#ffd257", 6),
-        line("M-40-98L-34-34", "#ffffff", 6, opacity=0.22),
+        line("M-40-98L-34-34", WHITE, 6, opacity=0.22),
         suit("Clubs", 0, -62, 42, BRASS),
     )
 
@@ -120,13 +120,12 @@ def _starter_pack():
         coin(54, -12, 0.6, 12),
         gem(-30, -6, GREEN, 0.7, -12),
     ]
-    return document(500, 400, place(250, 368, _hoard(parts, 6), scale=1.62))
+    return document(500, 400, place(250, 368, _hoard(parts, 6), scale=1.62), format="png8")
 
 
 def _seal(*lettering):
     return document(
-        120,
-        120,
+        120, 120,
         place(60, 63, star(14, 54, 46, NIGHT, opacity=0.35)),
         place(60, 59, star(14, 54, 46, RED, **outlined(PALE_GOLD, 3)), *lettering, turn=10),
     )
@@ -136,7 +135,7 @@ def sprites():
     """Yields the name and the source of each picture."""
     for kind, hoards in (("coin", _coin_hoards()), ("dice", _dice_hoards())):
         for rank, parts in enumerate(hoards, start=1):
-            yield f"{kind}{rank}", document(300, 260, place(150, 238, _hoard(parts, rank)))
+            yield f"{kind}{rank}", document(300, 260, place(150, 238, _hoard(parts, rank)), format="png8")
     for discount in DISCOUNTS:
         yield f"dazhe_{discount}", _seal(
             text(f"{discount}%", 0, 4, 33, CREAM), text("OFF", 0, 30, 25, PALE_GOLD)

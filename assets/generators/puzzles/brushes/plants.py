@@ -2,8 +2,10 @@
 
 import math
 
+from sketch.paint import across, mix, radial
+
+from ..daylight import SHADOW_TINT, shade, sunlit, tint
 from ..geometry import leaf_shape, oval, polar, segment, spread, tapered, walk
-from ..paint import SHADOW_TINT, across, lit, mix, radial, shade, tint
 from .land import ground_shadow
 
 PINE_TIERS = ((-52, 44, 30), (-68, 39, 24), (-84, 34, 18), (-100, 29, 12))
@@ -98,7 +100,7 @@ def palm_crown(c, x, y, scale, colour):
             c.fill(tapered(rib, 13, 7), shade(tone, 0.08))
             frond(c, rib, 25, tone, 16)
         for nut_x, nut_y in ((-7, 6), (7, 6), (0, 11)):
-            c.disc(nut_x, nut_y, 6.5, lit(mix("#8a5530", colour, 0.2)))
+            c.disc(nut_x, nut_y, 6.5, sunlit(mix("#8a5530", colour, 0.2)))
 
 
 def palm(c, x, y, height, lean, colour, bark="#a56c46"):

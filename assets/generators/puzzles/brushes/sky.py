@@ -1,9 +1,12 @@
 """Skies, and what hangs in them."""
 
+from sketch.paint import across, alpha, linear, mix, radial
+from sketch.palette import WHITE
+
 from ..canvas import SIZE
+from ..daylight import tint
 from ..geometry import oval, polar, polygon, rectangle, spread, star_shape
 from ..motion import drift, glint, pulse
-from ..paint import WHITE, across, alpha, down, mix, radial, tint
 
 # The centre and radius of each billow of a cloud 130 wide that rests on y = 0.
 BILLOWS = ((-46, -9, 13), (-26, -17, 19), (2, -27, 25), (28, -16, 18), (48, -8, 12))
@@ -13,7 +16,7 @@ CRATERS = ((-0.4, -0.3, 0.2), (0.35, 0.25, 0.25), (-0.25, 0.5, 0.13), (0.3, -0.5
 
 def sky(c, horizon, *colours):
     """Covers the whole square, running through `colours` from the top down to `horizon`."""
-    c.rect(0, 0, SIZE, SIZE, down(*zip(spread(0, horizon / SIZE, len(colours)), colours)))
+    c.rect(0, 0, SIZE, SIZE, linear(*zip(spread(0, horizon / SIZE, len(colours)), colours)))
 
 
 def sun(c, x, y, radius, colour="#ffe9a0", halo="#f0fcff"):
@@ -21,13 +24,13 @@ def sun(c, x, y, radius, colour="#ffe9a0", halo="#f0fcff"):
     c.glow(x, y, radius * 2 + 70, halo, 0.75)
     for ring in (radius * 1.3 + 14, radius * 1.14 + 6):
         c.disc(x, y, ring, tint(halo, 0.5), 0.2)
-    c.disc(x, y, radius, down("#fffdf0", colour))
+    c.disc(x, y, radius, linear("#fffdf0", colour))
 
 
 def full_moon(c, x, y, radius):
     c.glow(x, y, radius * 2.5, "#e8b8ff", 0.65)
     c.disc(x, y, radius * 1.16, "#fff3d0", 0.12)
-    c.disc(x, y, radius, radial("#fffdf0", "#fff3c8", "#ffd99c", x=0.4, y=0.35, radius=0.75))
+    c.disc(x, y, radius, radial("#fffdf0", "#fff3c8", "#ffd99c", centre=(0.4, 0.35), reach=0.75))
     for dx, dy, size in CRATERS:
         c.disc(x + dx * radius, y + dy * radius, size * radius, "#eec488", 0.3)
 
@@ -36,7 +39,7 @@ def crescent(c, x, y, radius, angle=-25):
     c.glow(x, y, radius * 2.8, "#a898ff", 0.55)
     with c.at(x, y, radius / 50, angle):
         c.fill("M14 -48C-20 -58 -50 -32 -50 0C-50 32 -20 58 14 48C-42 40 -42 -40 14 -48Z",
-               down("#fffdf0", "#ffdf8e"))
+               linear("#fffdf0", "#ffdf8e"))
 
 
 def sparkle(c, x, y, radius, colour="#fff8dc"):
@@ -62,16 +65,16 @@ def gold_star(c, x, y, radius, angle=0):
     c.glow(x, y, radius * 2.6, "#ffd977", 0.6)
     with c.at(x, y, radius / 10, angle):
         c.line(star_shape(0, 0, 9), "#ffc850", 2.6)
-        c.fill(star_shape(0, 0, 9), down("#fffbe0", "#ffd75e"))
+        c.fill(star_shape(0, 0, 9), linear("#fffbe0", "#ffd75e"))
 
 
 def cloud(c, x, y, scale, light=WHITE, dark="#cfe0f5", flip=False):
     """A heaped cloud with a flat base."""
     with c.at(x, y, scale, flip=flip):
         outline = "".join(oval(*billow) for billow in BILLOWS) + rectangle(-68, -9, 136, 13, 7)
-        with c.inside(outline, down(light, light, dark)):
+        with c.inside(outline, linear(light, light, dark)):
             for bx, by, radius in ((-30, 6, 17), (-4, 2, 20), (24, 7, 16), (48, 10, 12)):
-                c.disc(bx, by, radius, down(alpha(dark, 0.55), alpha(dark, 0)))
+                c.disc(bx, by, radius, linear(alpha(dark, 0.55), alpha(dark, 0)))
 
 
 def cloud_bank(c, y, size, light, dark, left=-20, right=SIZE + 20, dip=0):
@@ -81,14 +84,14 @@ def cloud_bank(c, y, size, light, dark, left=-20, right=SIZE + 20, dip=0):
                 size * c.between(0.8, 1.25)) for x in xs]
     c.fill(polygon([billow[:2] for billow in billows] + [(right, SIZE + 99), (left, SIZE + 99)]), dark)
     for billow in billows[::2] + billows[1::2]:
-        c.disc(*billow, down(light, (0.3, mix(light, dark, 0.45)), (0.65, dark)))
+        c.disc(*billow, linear(light, (0.3, mix(light, dark, 0.45)), (0.65, dark)))
 
 
 def wisp(c, x, y, width, colour, opacity=0.7):
     """A long thin cloud of dawn or dusk."""
     with c.at(x, y, width / 100):
         c.fill("M-50 2Q-38 -2 -27 -2Q-20 -8 -8 -6Q2 -12 14 -6Q24 -7 30 -2Q42 -2 50 2Q0 6 -50 2Z",
-               down(colour, alpha(colour, 0.45)), opacity)
+               linear(colour, alpha(colour, 0.45)), opacity)
 
 
 def smoke(c, puffs, light=WHITE, dark="#d4dcf8"):
@@ -96,7 +99,7 @@ def smoke(c, puffs, light=WHITE, dark="#d4dcf8"):
     for i, (x, y, radius) in enumerate(puffs):
         with c.moving(pulse(0.13, 12, -i * 0.2) + drift(radius / 5, 12, -i * 0.2)), c.at(x, y, radius / 20):
             c.fill(oval(0, -4, 17) + oval(-17, 4, 12) + oval(16, 5, 12) + oval(0, 9, 12),
-                   down(light, light, dark))
+                   linear(light, light, dark))
 
 
 def rays(c, x, y, length, angles, colour, opacity=0.3, width=4):

@@ -1,10 +1,13 @@
 """Buildings, lights and the features of creatures."""
 
+from sketch.paint import across, linear, radial
+from sketch.palette import INK, LAMPLIGHT, WHITE
+
+from ..daylight import SHADOW_TINT, shade, sunlit, tint
 from ..geometry import arch, rectangle, walk
-from ..paint import INK, LAMPLIGHT, SHADOW_TINT, WHITE, across, down, lit, radial, shade, tint
 
 FESTIVE = ("#ff6b6b", "#ffd45e", "#5fd8d0", "#ff9ad0", "#fff3d6")
-WINDOW_LIGHT = down("#fff3b8", "#ffb648")
+WINDOW_LIGHT = linear("#fff3b8", "#ffb648")
 
 
 def window(c, x, y, width, height, frame, is_arched=False):
@@ -19,11 +22,11 @@ def window(c, x, y, width, height, frame, is_arched=False):
 def cottage(c, x, y, scale, wall="#fff1dc", roof="#d9534a", flip=False):
     """A gabled house about 90 wide, seen from its corner."""
     with c.at(x, y, scale, flip=flip):
-        c.rect(0, -30, 44, 30, down(shade(wall, 0.4), shade(wall, 0.18)))
-        c.fill("M-40 0V-30L-20 -52L0 -30V0Z", down(wall, shade(wall, 0.08)))
+        c.rect(0, -30, 44, 30, linear(shade(wall, 0.4), shade(wall, 0.18)))
+        c.fill("M-40 0V-30L-20 -52L0 -30V0Z", linear(wall, shade(wall, 0.08)))
         c.rect(14, -64, 9, 16, shade(wall, 0.25))
         c.rect(12.5, -66, 12, 3.5, shade(roof, 0.4))
-        with c.inside("M-20 -55H29L50 -27H3Z", lit(roof)):
+        with c.inside("M-20 -55H29L50 -27H3Z", sunlit(roof)):
             c.line("M-20 -48H50M-20 -41H50M-20 -34H50", shade(roof), 1, 0.6)
         c.line("M-43 -28L-20 -54L3 -28", shade(roof, 0.3), 3.5)
         c.fill(arch(-20, 0, 13, 21), shade(roof, 0.35))
@@ -53,11 +56,11 @@ def paper_lantern(c, x, y, scale, colour="#f0453c"):
     with c.at(x, y, scale):
         c.glow(0, 28, 42, "#ffb060", 0.55)
         c.line("M0 0V12M0 44V52", "#d9a040", 1.3)
-        c.ellipse(0, 28, 19, 16.5, radial("#fff0a8", tint(colour, 0.15), shade(colour, 0.1), radius=0.6))
+        c.ellipse(0, 28, 19, 16.5, radial("#fff0a8", tint(colour, 0.15), shade(colour, 0.1), reach=0.6))
         c.line("M-4 12Q-24 28 -4 44M4 12Q24 28 4 44M-2 12Q-9 28 -2 44M2 12Q9 28 2 44", shade(colour), 0.7,
                0.5)
         for cap in (10, 42.5):
-            c.rect(-7, cap, 14, 4, lit("#f0b640"), 1.5)
+            c.rect(-7, cap, 14, 4, sunlit("#f0b640"), 1.5)
         c.fill("M-1.5 50H1.5L3.5 63H-3.5Z", colour)
 
 

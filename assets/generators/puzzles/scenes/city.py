@@ -1,14 +1,17 @@
 """Three nights in town."""
 
+from sketch.paint import across, alpha, linear, mix, radial
+from sketch.palette import CREAM, INK, LAMPLIGHT, MARIGOLD, WHITE
+
 from ..brushes.land import ground_shadow, mountain, ripples, shimmer
 from ..brushes.plants import flower, foliage, meadow, treeline
 from ..brushes.sky import cloud, full_moon, sky, smoke, sparkles, stars
-from ..brushes.things import (FESTIVE, WINDOW_LIGHT, blush, bulbs, column, eye, masonry, paper_lantern,
-                              pennant, window)
+from ..brushes.things import (
+    FESTIVE, WINDOW_LIGHT, blush, bulbs, column, eye, masonry, paper_lantern, pennant, window,
+)
+from ..daylight import SHADOW_TINT, shade, sunlit, tint
 from ..geometry import arch, leaf_shape, oval, polar, rectangle, segment, skyline, spread, tapered, walk
 from ..motion import bob, burst, drift, orbit, spin, sway, travel, twinkle
-from ..paint import (CREAM, GOLD, INK, LAMPLIGHT, SHADOW_TINT, WHITE, across, alpha, down, lit, mix, radial,
-                     shade, tint)
 
 TOWER_CROWNS = ("M0 0H1V1H0Z", "M0 1V0.4H0.2V-0.2H0.8V0.4H1V1Z", "M0 1L0.46 -0.4L0.5 -1.6L0.54 -0.4L1 1Z",
                 "M0 1C0 -0.4 1 -0.4 1 1Z", "M0 1V0.6L1 -0.2V1Z")
@@ -21,7 +24,7 @@ def towers(c, base, heights, width, colour, haze, lights):
         span, top = width * c.between(0.75, 1.25), base - c.between(*heights)
         with c.at(x, top - 15, span, squash=16 / span):
             c.fill(c.random.choice(TOWER_CROWNS), colour)
-        c.rect(x, top, span, base - top, down(colour, haze))
+        c.rect(x, top, span, base - top, linear(colour, haze))
         c.rect(x + span * 0.78, top, span * 0.22, base - top, SHADOW_TINT, opacity=0.16)
         panes = [rectangle(x + span * share, y, span * 0.13, width * 0.17) for share in (0.12, 0.35, 0.58)
                  for y in range(round(top) + 6, base - 6, round(width * 0.3)) if c.random.random() < lights]
@@ -52,7 +55,7 @@ def cat(c, x, y, scale, fur, bib, phase, flip=False):
         with c.moving(sway(10, 6, phase), (18, -8)):
             c.line("M18 -8C56 4 66 -20 54 -40Q46 -56 58 -64", shade(fur, 0.1), 10)
             c.line("M52 -56Q53 -61 58 -64", bib, 10)
-        with c.inside("M-26 0C-46 -10 -30 -50 -16 -72H16C30 -50 46 -10 26 0Z", lit(fur)):
+        with c.inside("M-26 0C-46 -10 -30 -50 -16 -72H16C30 -50 46 -10 26 0Z", sunlit(fur)):
             c.fill("M-15 -70Q-20 -40 0 -22Q20 -40 15 -70Z", bib)
             for _ in c.both_sides():
                 c.fill(leaf_shape(36, -36, 16, 170, 0.3) + leaf_shape(38, -24, 16, 175, 0.3), shade(fur, 0.3))
@@ -60,12 +63,12 @@ def cat(c, x, y, scale, fur, bib, phase, flip=False):
         for _ in c.both_sides():
             c.ellipse(8, -2, 8, 5.5, bib)
         c.line("M-17 -61Q0 -51 17 -61", "#e8384c", 5)
-        c.disc(0, -50, 4.4, lit(GOLD))
+        c.disc(0, -50, 4.4, sunlit(MARIGOLD))
         with c.at(0, -84, angle=7):
             for _ in c.both_sides():
                 c.fill("M6 -20Q16 -36 27 -39Q32 -24 28 -6Z", fur)
                 c.fill("M14 -20Q19 -29 24 -31Q27 -22 25 -13Z", "#ff9cb0")
-            with c.inside(oval(0, 0, 32, 25), down(tint(fur, 0.15), fur)):
+            with c.inside(oval(0, 0, 32, 25), linear(tint(fur, 0.15), fur)):
                 c.ellipse(0, 17, 16, 13, bib)
                 c.fill("".join(leaf_shape(stripe, -27, 15, 90, 0.25) for stripe in (-8, 0, 8)),
                        shade(fur, 0.3))
@@ -84,9 +87,9 @@ def mouse(c, x, y):
     with c.at(x, y):
         ground_shadow(c, -14, 0, 70, 0.7)
         c.line("M16 -6C44 0 30 -30 52 -28", "#ffb0c0", 2.4)
-        c.fill("M-62 0V-18L-38 -34L-16 -18V0Z", down("#ffe878", (0.45, "#ffe060"), (0.48, "#ffb828")))
+        c.fill("M-62 0V-18L-38 -34L-16 -18V0Z", linear("#ffe878", (0.45, "#ffe060"), (0.48, "#ffb828")))
         c.fill(oval(-52, -8, 3.6) + oval(-36, -11, 2.6) + oval(-26, -5, 3) + oval(-40, -24, 4, 2), "#e08818")
-        c.fill("M-12 0C-18 -34 20 -42 22 -8Q22 0 12 0Z", lit(fur))
+        c.fill("M-12 0C-18 -34 20 -42 22 -8Q22 0 12 0Z", sunlit(fur))
         c.line("M-2 -18L-18 -14", shade(fur, 0.2), 4)
         for ear_x, ear_y in ((-10, -50), (11, -46)):
             c.disc(ear_x, ear_y, 10, fur)
@@ -113,26 +116,26 @@ def rooftop_cats(c):
     for x, height in ((437, 30), (464, 40)):
         c.rect(x, 286 - height, 19, height, column("#e08858"))
         c.rect(x - 2, 283 - height, 23, 6, "#f0a870", 2)
-    c.rect(423, 282, 74, 12, lit("#d8a0a8"), 3)
+    c.rect(423, 282, 74, 12, sunlit("#d8a0a8"), 3)
     smoke(c, ((475, 230, 7), (484, 212, 10), (500, 190, 14)), "#e0c8f8", "#9870d0")
     c.rect(0, 392, 540, 148, "#48204c")
     for row, y in reversed(list(enumerate(range(392, 540, 21)))):
         for x in range(-(row % 2) * 15, 540, 30):
             tone = shade(tint("#d0545c", c.between(0, 0.14)), row * 0.075)
             c.fill(f"M{x} {y}H{x + 29}V{y + 14}C{x + 29} {y + 32} {x} {y + 32} {x} {y + 14}Z",
-                   down(shade(tone, 0.5), tone, tint(tone, 0.1)))
+                   linear(shade(tone, 0.5), tone, tint(tone, 0.1)))
     for x in range(-10, 540, 40):
-        c.rect(x, 383, 41, 16, down("#ffc0a0", "#d86060", "#8a3458"), 6)
+        c.rect(x, 383, 41, 16, linear("#ffc0a0", "#d86060", "#8a3458"), 6)
     with c.at(104, 520):
         c.glow(0, -20, 120, LAMPLIGHT, 0.4)
-        c.fill("M-48 0V-72L0 -110L48 -72V0Z", down("#a888c0", "#f0d0c0"))
+        c.fill("M-48 0V-72L0 -110L48 -72V0Z", linear("#a888c0", "#f0d0c0"))
         c.line("M-60 -66L0 -114L60 -66", "#38286c", 11)
         window(c, 0, -14, 50, 66, "#6a3c50", True)
         foliage(c, -24, -12, 20, "#2f9c68", leaf=6)
         foliage(c, 22, -12, 20, "#2f9c68", leaf=6)
         for x in range(-36, 40, 14):
             flower(c, x, c.between(-22, -12), 7, c.random.choice(("#ff6088", CREAM)))
-        c.rect(-44, -6, 88, 16, lit("#288898"), 3)
+        c.rect(-44, -6, 88, 16, sunlit("#288898"), 3)
     cat(c, 322, 388, 1.42, "#383058", CREAM, 0)
     cat(c, 226, 388, 0.95, "#f59038", CREAM, 0.4, True)
     mouse(c, 452, 522)
@@ -149,16 +152,16 @@ def pagoda(c, x, y):
     with c.at(x, y):
         for storey in range(4):
             with c.at(0, -storey * (50 - storey * 2), 1 - storey * 0.15):
-                c.rect(-40, -40, 80, 40, down("#8a2040", "#e8483c"))
+                c.rect(-40, -40, 80, 40, linear("#8a2040", "#e8483c"))
                 for window_x in (-24, 0, 24):
                     window(c, window_x, -7, 14, 20, "#8a2040")
                 c.fill("M-70 -46Q-44 -44 -26 -62H26Q44 -44 70 -46Q60 -32 42 -33H-42Q-60 -32 -70 -46Z",
-                       lit("#206880"))
-                c.line("M-70 -46Q-60 -32 -42 -33H42Q60 -32 70 -46", GOLD, 2)
+                       sunlit("#206880"))
+                c.line("M-70 -46Q-60 -32 -42 -33H42Q60 -32 70 -46", MARIGOLD, 2)
                 for _ in c.both_sides():
                     paper_lantern(c, 60, -38, 0.3, "#ffa030")
         c.fill("M-15 -165L0 -178L15 -165Z", "#288098")
-        c.line("M0 -176V-208M-6 -184H6M-5 -190H5M-3 -196H3", GOLD, 2.4)
+        c.line("M0 -176V-208M-6 -184H6M-5 -190H5M-3 -196H3", MARIGOLD, 2.4)
 
 
 def blossom(c, x, y, radius):
@@ -171,7 +174,7 @@ def blossom(c, x, y, radius):
 def moon_bridge(c):
     """Spans the water on either side of the origin."""
     with c.inside("M-200 0V-22C-110 -30 -90 -88 0 -88C90 -88 110 -30 200 -22V0H74C70 -88 -70 -88 -74 0Z",
-                  down("#e8c8d8", "#8868a8")):
+                  linear("#e8c8d8", "#8868a8")):
         masonry(c, 130, (-200, -90, 200, 0), 14, 0.17)
         c.line("M74 0C70 -88 -70 -88 -74 0", "#fff0e0", 15, 0.55)
     deck = "M-200 -22C-110 -30 -90 -88 0 -88C90 -88 110 -30 200 -22"
@@ -187,7 +190,7 @@ def moon_bridge(c):
 def sky_lantern(c, x, y, scale):
     with c.at(x, y, scale, c.between(-10, 10)):
         c.glow(0, 0, 32, "#ffa850", 0.6)
-        c.fill("M-7 13L-12 -8Q0 -20 12 -8L7 13Z", down("#ff8840", "#ffc860", "#fff6c8"))
+        c.fill("M-7 13L-12 -8Q0 -20 12 -8L7 13Z", linear("#ff8840", "#ffc860", "#fff6c8"))
         c.ellipse(0, 13, 7, 2, WHITE)
 
 
@@ -195,11 +198,11 @@ def panda_boat(c, x, y):
     with c.at(x, y):
         c.glow(0, 14, 100, "#0c0c40", 0.6, 0.16)
         c.line("M-38 -84L-54 26", "#d8a860", 2.6)
-        c.ellipse(-16, -22, 22, 24, lit(CREAM))
+        c.ellipse(-16, -22, 22, 24, sunlit(CREAM))
         c.line("M-2 -36Q-18 -28 -44 -40M-2 -36Q6 -28 8 -22", "#2c2548", 12)
         for ear_x in (-31, 1):
             c.disc(ear_x, -72, 7.5, "#2c2548")
-        c.ellipse(-15, -57, 22, 18, down(WHITE, "#f5e0d8"))
+        c.ellipse(-15, -57, 22, 18, linear(WHITE, "#f5e0d8"))
         for side in (-1, 1):
             with c.at(-14 + side * 9, -57, angle=-side * 28):
                 c.ellipse(0, 0, 5, 6.6, "#2c2548")
@@ -210,7 +213,7 @@ def panda_boat(c, x, y):
         c.line("M-18 -46Q-14 -43 -10 -46", INK, 1)
         c.fill(arch(36, -6, 44, 36), column("#d8a050"))
         c.fill(arch(32, -6, 27, 28), WINDOW_LIGHT)
-        with c.inside("M-84 -24Q0 4 88 -28Q70 14 40 14H-40Q-70 12 -84 -24Z", lit("#96503c")):
+        with c.inside("M-84 -24Q0 4 88 -28Q70 14 40 14H-40Q-70 12 -84 -24Z", sunlit("#96503c")):
             c.line("M-84 -22Q0 6 88 -26", "#f0b060", 5)
             c.line("M-80 -8Q0 16 84 -12", "#5a2c38", 1.2)
         c.line("M-70 13Q-50 19 -30 14Q-8 20 14 14Q38 19 62 12", "#b8b0ff", 1.8, 0.8)
@@ -224,12 +227,12 @@ def lantern_river(c):
     stars(c, 100, 240)
     full_moon(c, 268, 132, 40)
     mountain(c, 150, 186, 190, 340, "#5858b4", "#c080c0", "#f0d8f4")
-    c.fill(skyline((300, 290, 312, 300, 268, 262, 276)), down("#384890", "#584898"))
-    c.rect(0, 336, 540, 204, down("#d888b8", (0.3, "#4848a8"), "#101c60"))
+    c.fill(skyline((300, 290, 312, 300, 268, 262, 276)), linear("#384890", "#584898"))
+    c.rect(0, 336, 540, 204, linear("#d888b8", (0.3, "#4848a8"), "#101c60"))
     treeline(c, "M170 333Q262 333 350 333", 16, "#283478", 22)
     c.glow(262, 346, 70, "#ffe8c0", 0.8, 0.3)
     ripples(c, 22, (226, 340, 300, 384), CREAM, 0.9, 22)
-    c.rect(376, 290, 96, 50, down("#b898c8", "#584898"))
+    c.rect(376, 290, 96, 50, linear("#b898c8", "#584898"))
     pagoda(c, 424, 292)
     for x, y, radius in ((350, 298, 30), (500, 290, 42), (440, 330, 36)):
         blossom(c, x, y, radius)
@@ -266,7 +269,7 @@ def lantern_river(c):
             c.rect(-11, -28, 22, 26, WINDOW_LIGHT, 3)
             for angle in (-172, -8, -146, -34, -118, -62):
                 c.fill(leaf_shape(0, 4, 30 - abs(abs(angle + 90) - 82) / 5, angle, 0.4),
-                       down("#ffe0e8", "#ff68a0"))
+                       linear("#ffe0e8", "#ff68a0"))
     with c.moving(travel(50, 70, 4)):
         for x, y in c.scatter(12, 60, 150, 240, 300):
             c.fill(leaf_shape(x, y, 8, c.between(0, 180), 0.6), "#ffc8dc")
@@ -293,16 +296,16 @@ def ferris_wheel(c, x, y, radius):
             c.line(oval(x, y, radius * share), colour, width)
             bulbs(c, oval(x, y - 2, radius * share), round(10 * share), 2.2)
     c.line(f"M{x - 66} 436L{x} {y}L{x + 66} 436", "#f0e0ff", 9)
-    c.rect(x - 84, 428, 168, 16, lit("#e85890"), 4)
+    c.rect(x - 84, 428, 168, 16, sunlit("#e85890"), 4)
     bulbs(c, f"M{x - 76} 434Q{x} 434 {x + 76} 434", 10, 2)
-    c.disc(x, y, 21, lit(GOLD))
+    c.disc(x, y, 21, sunlit(MARIGOLD))
     flower(c, x, y, 17, "#f0487c", CREAM, 8)
     for i, angle in enumerate(angles):
         colour = FESTIVE[i % 4]
         with c.moving(orbit(radius, angle)), c.at(*polar(radius, angle, x, y)):
             c.rect(-13, 10, 26, 14, WINDOW_LIGHT)
             c.line("M0 0V6M-13 10V24M13 10V24M0 10V24", shade(colour), 1.8)
-            c.fill("M-18 12Q0 -5 18 12ZM-17 22H17Q17 38 4 38H-4Q-17 38 -17 22Z", lit(colour))
+            c.fill("M-18 12Q0 -5 18 12ZM-17 22H17Q17 38 4 38H-4Q-17 38 -17 22Z", sunlit(colour))
             c.line("M-15 27H15", CREAM, 1.6)
 
 
@@ -311,16 +314,16 @@ def striped_roof(c, half_width, height, colour):
     edges = spread(-half_width, half_width, 10)
     for i, (left, right) in enumerate(zip(edges, edges[1:])):
         c.fill(f"M0 {-height}Q{left * 0.3} {-height * 0.4} {left} 0C{left} 15 {right} 15 {right} 0"
-               f"Q{right * 0.3} {-height * 0.4} 0 {-height}Z", lit(CREAM if i % 2 else colour))
+               f"Q{right * 0.3} {-height * 0.4} 0 {-height}Z", sunlit(CREAM if i % 2 else colour))
     bulbs(c, f"M{-half_width} -2Q0 -2 {half_width} -2", 9, 2.2)
-    pennant(c, 0, -height + 2, 24, GOLD)
+    pennant(c, 0, -height + 2, 24, MARIGOLD)
 
 
 def big_top(c, x, y):
     with c.at(x, y):
         with c.inside("M-76 0L-70 -62H70L76 0Z", CREAM):
             c.line("".join(f"M{stripe} -62L{stripe * 1.1} 0" for stripe in range(-64, 70, 32)), "#e8384c", 16)
-            c.rect(-80, -62, 160, 62, down(alpha(SHADOW_TINT, 0.5), alpha(SHADOW_TINT, 0)))
+            c.rect(-80, -62, 160, 62, linear(alpha(SHADOW_TINT, 0.5), alpha(SHADOW_TINT, 0)))
         c.glow(0, 4, 70, LAMPLIGHT, 0.8, 0.35)
         c.fill("M-28 0Q-6 -20 0 -52Q6 -20 28 0Z", WINDOW_LIGHT)
         with c.at(0, -62):
@@ -339,13 +342,13 @@ def carousel_horse(c, x, y, saddle):
 def carousel(c, x, y):
     with c.at(x, y):
         c.glow(0, -30, 110, LAMPLIGHT, 0.5)
-        c.rect(-68, -76, 136, 68, down("#a83870", "#ffb058"))
+        c.rect(-68, -76, 136, 68, linear("#a83870", "#ffb058"))
         c.rect(-14, -76, 28, 68, column("#9858c8"))
-        c.line("M-68 -76V-8M68 -76V-8M-42 -76V-8M0 -76V-8M42 -76V-8", GOLD, 2.6)
+        c.line("M-68 -76V-8M68 -76V-8M-42 -76V-8M0 -76V-8M42 -76V-8", MARIGOLD, 2.6)
         for i, horse_x in enumerate((-42, 0, 42)):
             with c.moving(bob(6, 10, i * 0.4)):
                 carousel_horse(c, horse_x, -34, FESTIVE[i])
-        c.rect(-78, -10, 156, 13, lit("#20a0b8"), 5)
+        c.rect(-78, -10, 156, 13, sunlit("#20a0b8"), 5)
         bulbs(c, "M-70 -6Q0 -6 70 -6", 9, 1.8)
         with c.at(0, -78):
             striped_roof(c, 80, 48, "#20a0b8")
@@ -357,12 +360,12 @@ def visitor(c, x, y, scale, coat):
         ground_shadow(c, 0, 0, 24, 0.6)
         for _ in c.both_sides():
             c.line("M4 -20V-4", "#281c50", 5.5)
-            c.ellipse(5, -2, 4.6, 2.8, GOLD)
+            c.ellipse(5, -2, 4.6, 2.8, MARIGOLD)
             c.line("M7 -43Q12 -36 16 -33", shade(coat, 0.15), 5.5)
             c.disc(18, -31.5, 3, CREAM)
-        c.fill("M-14 -19Q-11 -50 0 -50Q11 -50 14 -19Q0 -14 -14 -19Z", lit(coat))
-        c.disc(0, -55, 10, lit("#78403c"))
-        c.fill("M-11 -57C-11 -74 11 -74 11 -57Z", lit(coat))
+        c.fill("M-14 -19Q-11 -50 0 -50Q11 -50 14 -19Q0 -14 -14 -19Z", sunlit(coat))
+        c.disc(0, -55, 10, sunlit("#78403c"))
+        c.fill("M-11 -57C-11 -74 11 -74 11 -57Z", sunlit(coat))
         c.disc(0, -72, 3.6, CREAM)
         c.line("M-10 -57Q0 -55 10 -57M-7 -46Q0 -43 7 -46M3 -44Q7 -38 5 -32", CREAM, 3.6)
 
@@ -380,8 +383,8 @@ def midnight_fair(c):
     towers(c, 424, (36, 96), 28, "#5c2c90", "#b04898", 0.25)
     for x in range(0, 560, 45):
         foliage(c, x, 416, 30, "#38388c", leaf=6)
-    c.rect(0, 426, 540, 114, down("#8a4090", "#2c1860"))
-    c.fill("M236 436H304Q330 490 420 540H120Q210 490 236 436Z", down("#ffc080", "#b85888"))
+    c.rect(0, 426, 540, 114, linear("#8a4090", "#2c1860"))
+    c.fill("M236 436H304Q330 490 420 540H120Q210 490 236 436Z", linear("#ffc080", "#b85888"))
     with c.inside("M236 436H304Q330 490 420 540H120Q210 490 236 436Z"):
         masonry(c, 80, (130, 430, 410, 540), 15, 0.13)
     ferris_wheel(c, 270, 212, 150)
@@ -397,4 +400,4 @@ def midnight_fair(c):
         for x, y, colour in ((304, 440, "#ff6b6b"), (326, 448, "#5fd8d0"), (318, 426, "#ffd45e")):
             c.line(f"M295 497Q{x} 476 {x} {y}", CREAM, 0.7)
             c.ellipse(x, y, 11, 13,
-                      radial(tint(colour, 0.7), colour, shade(colour), x=0.35, y=0.3, radius=0.8))
+                      radial(tint(colour, 0.7), colour, shade(colour), centre=(0.35, 0.3), reach=0.8))

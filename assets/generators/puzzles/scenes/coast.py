@@ -1,12 +1,15 @@
 """The journey begins by the sea."""
 
+from sketch.paint import across, alpha, linear, radial
+from sketch.palette import CREAM, INK, LAMPLIGHT, WHITE
+
 from ..brushes.land import ground_shadow, ripples, rock, shimmer, swell
 from ..brushes.plants import broad_leaves, bush, flower, foliage, grass, meadow, palm, palm_crown, palm_trunk
 from ..brushes.sky import cloud, flock, rays, sky, sun, wisp
 from ..brushes.things import WINDOW_LIGHT, blush, column, cottage, eye, pennant, window
+from ..daylight import SHADOW_TINT, shade, sunlit, tint
 from ..geometry import arch, leaf_shape, oval, polar, segment, skyline, spread, star_shape, tapered, walk
 from ..motion import bob, drift, pulse, stretch, sway, travel, twinkle
-from ..paint import CREAM, INK, LAMPLIGHT, SHADOW_TINT, WHITE, across, alpha, down, lit, radial, shade, tint
 
 
 def sailing_boat(c, x, y, scale, stripe="#f0564a"):
@@ -17,7 +20,7 @@ def sailing_boat(c, x, y, scale, stripe="#f0564a"):
             c.fill("M-50 -50L0 -54V-42L-50 -37ZM-50 -30L0 -35V-30L-50 -25Z", stripe)
         c.fill("M3 -92Q36 -56 46 -14Q24 -22 5 -15Q14 -54 3 -92Z", across("#ffe2c4", "#fffaf0"))
         pennant(c, 0, -100, 14, stripe)
-        with c.inside("M-48 -9Q0 -4 54 -12Q44 6 30 10H-34Q-44 4 -48 -9Z", lit("#27386e")):
+        with c.inside("M-48 -9Q0 -4 54 -12Q44 6 30 10H-34Q-44 4 -48 -9Z", sunlit("#27386e")):
             c.line("M-48 -7Q0 -2 54 -10", CREAM, 4)
         c.line("M-46 10Q-30 6 -16 11Q0 6 16 11Q32 6 48 10", WHITE, 2.2, 0.85)
 
@@ -26,7 +29,7 @@ def gull(c, x, y, scale, angle):
     with c.at(x, y, scale, angle):
         with c.inside("M2 0Q4 -22 20 -24L42 -20Q22 -14 14 3Z", "#e2d8ee"):
             c.disc(44, -20, 12, "#463a66")
-        c.fill("M-22 0Q-18 -8 -10 -4Q6 -4 28 4L24 9Q0 14 -14 4Z", down(WHITE, "#ecd8e0"))
+        c.fill("M-22 0Q-18 -8 -10 -4Q6 -4 28 4L24 9Q0 14 -14 4Z", linear(WHITE, "#ecd8e0"))
         with c.inside("M-6 0Q-4 -18 -14 -24L-36 -32Q-6 -36 2 -24Q10 -12 10 3Z", WHITE):
             c.disc(-36, -32, 13, "#463a66")
         c.fill("M-21 -2L-30 1L-20 2Z", "#ffb030")
@@ -37,8 +40,8 @@ def puffin(c, x, y, scale, flip=False):
     with c.at(x, y, scale, flip=flip):
         c.line("M-5 -10V-1H3M6 -10V-1H14", "#ff8a30", 3.5)
         with c.inside("M-28 -10Q-18 -28 -14 -50C-16 -76 20 -78 19 -52C26 -30 22 -7 0 -7Q-14 -6 -28 -10Z",
-                      lit("#2c2548")):
-            c.ellipse(14, -24, 17, 21, down(WHITE, "#ecd0cc"))
+                      sunlit("#2c2548")):
+            c.ellipse(14, -24, 17, 21, linear(WHITE, "#ecd0cc"))
             c.ellipse(8, -56, 12, 10, "#fff8f0")
         c.fill("M-6 -44Q6 -26 -22 -13Q-16 -34 -6 -44Z", "#463c6c")
         with c.inside("M16 -64Q30 -62 33 -52Q26 -46 16 -47Z", "#f2542e"):
@@ -49,7 +52,8 @@ def puffin(c, x, y, scale, flip=False):
 def dolphin(c, x, y):
     with c.at(x, y, angle=-12):
         c.fill("M-14 -30Q-16 -46 -28 -52Q-4 -52 8 -34Z", "#4878c8")
-        with c.inside("M-56 30C-56 -40 26 -52 46 -16L60 -9Q61 -2 52 -2C10 4 -28 -14 -46 32Z", lit("#78b4f0")):
+        with c.inside("M-56 30C-56 -40 26 -52 46 -16L60 -9Q61 -2 52 -2C10 4 -28 -14 -46 32Z",
+                      sunlit("#78b4f0")):
             c.fill("M-50 34C-36 -28 10 -10 62 -8V10Z", "#fff0f0")
         c.fill(leaf_shape(8, -10, 26, 125, 0.4), "#4878c8")
         eye(c, 33, -18, 2.5)
@@ -84,12 +88,12 @@ def lighthouse_point(c):
         cloud(c, 92, 82, 1.05, "#ffd2c4", "#b070b4")
     cloud(c, 500, 66, 0.85, "#f5b8c4", "#8a5fb4", True)
     c.fill(skyline((320, 300, 304, 286, 296, 290), 190, 420, 322), "#b070a4")
-    c.rect(0, 316, 540, 224, down("#f5a58c", (0.2, "#8a78b8"), (0.55, "#3670ac"), "#1c4488"))
+    c.rect(0, 316, 540, 224, linear("#f5a58c", (0.2, "#8a78b8"), (0.55, "#3670ac"), "#1c4488"))
     c.glow(112, 330, 130, "#ffe0a0", 0.8, 0.4)
     ripples(c, 60, (0, 322, 540, 440), "#ffc8c0", 0.45)
     shimmer(c, 44, (72, 320, 152, 400), "#fff3c0", 1, 40)
     with c.inside("M250 452L266 400L262 376L284 338L292 306Q400 270 540 292V470Z",
-                  down("#c47c78", "#54407c")):
+                  linear("#c47c78", "#54407c")):
         c.fill("M292 306L326 312L308 360L314 384L290 452H250Z", "#ffb890", 0.4)
         c.fill("M340 310L372 310L362 350L370 392L350 460H322L338 396L330 362ZM414 320L430 320L436 372L420 410"
                "L424 460H398L406 396L400 362ZM470 310L512 310L500 346L516 400L504 460H476L484 392L464 356Z",
@@ -98,7 +102,7 @@ def lighthouse_point(c):
                "L312 380L314 388L268 402Z",
                "#ffc0a0", 0.3)
     c.fill("M284 312Q296 288 350 280Q450 262 540 276V322Q520 336 500 322Q470 338 444 324Q410 342 384 324"
-           "Q356 334 336 318Q310 326 284 312Z", down("#b4cf5e", "#3f8a58"))
+           "Q356 334 336 318Q310 326 284 312Z", linear("#b4cf5e", "#3f8a58"))
     for x, y, radius in ((388, 366, 13), (456, 384, 17)):
         bush(c, x, y, radius, "#4f9458")
     foliage(c, 524, 270, 34, "#3f8a58")
@@ -123,7 +127,7 @@ def lighthouse_point(c):
     swell(c, 468, 76, "#2f9ac0", "#1c4a90", 40)
     swell(c, 502, 100, "#2578b0", "#173a7c", 0)
     rock(c, 322, 546, 1.7, "#5a4678")
-    c.fill("M330 540Q350 486 420 478Q490 462 540 470V540Z", down("#5fa050", "#1f5a4c"))
+    c.fill("M330 540Q350 486 420 478Q490 462 540 470V540Z", linear("#5fa050", "#1f5a4c"))
     puffin(c, 478, 490, 1.3, True)
     puffin(c, 400, 500, 0.95)
     grass(c, 26, (350, 512, 540, 546), 22, "#7fbc5c")
@@ -163,7 +167,7 @@ def kelp(c, x, y, height, colour):
 def fish(c, x, y, scale, colour, stripe, flip=False):
     with c.at(x, y, scale, flip=flip):
         c.fill("M-16 0L-34 -13Q-29 0 -34 13ZM-12 -9Q-4 -26 10 -13ZM-8 10Q-4 22 6 12Z", shade(colour, 0.12))
-        with c.inside("M-22 0C-10 -19 18 -20 26 1C18 18 -10 18 -22 0Z", lit(colour)):
+        with c.inside("M-22 0C-10 -19 18 -20 26 1C18 18 -10 18 -22 0Z", sunlit(colour)):
             c.line("M9 -18Q3 0 9 18M-8 -18Q-13 0 -8 18", stripe, 5.5)
         c.fill(leaf_shape(3, 3, 11, 150, 0.5), shade(colour, 0.2))
         eye(c, 17, -3, 2.6)
@@ -176,7 +180,7 @@ def jellyfish(c, x, y, scale):
             c.fill(tapered(f"M{tx} 2C{tx - 12} 24 {tx + 12} 38 {tx - 3} {66 - abs(tx)}", 4, 0.6), "#ffd6f4",
                    0.85)
         c.fill("M-27 4C-30 -34 30 -34 27 4Q20 11 13 5Q7 12 0 5Q-7 12 -13 5Q-20 11 -27 4Z",
-               down("#fff0fa", "#ff8fd0"))
+               linear("#fff0fa", "#ff8fd0"))
         c.line("M-18 -10Q-14 -18 -6 -20", WHITE, 2.5, 0.8)
         c.line("M-10 -4Q-7 -1 -4 -4M4 -4Q7 -1 10 -4", "#a03880", 1.4)
 
@@ -185,7 +189,7 @@ def turtle(c):
     """Swims to the right; the near front flipper is painted separately so that it can paddle."""
     skin = "#8fd47a"
     c.fill("M34 6Q74 30 70 74Q40 56 20 20ZM-60 8Q-92 2 -112 16Q-88 30 -54 22Z", "#48a878")
-    with c.inside("M50 -16Q70 -20 80 -34C98 -54 136 -42 138 -16C138 4 108 8 92 6Q72 16 46 20Z", lit(skin)):
+    with c.inside("M50 -16Q70 -20 80 -34C98 -54 136 -42 138 -16C138 4 108 8 92 6Q72 16 46 20Z", sunlit(skin)):
         c.fill("M46 12Q80 2 94 -4Q120 2 140 -12V24H46Z", "#f2f0b0", 0.85)
         for x, y, radius in ((92, -35, 4), (102, -40, 3), (83, -25, 3.4), (72, -13, 3), (93, -25, 2.2)):
             c.disc(x, y, radius, "#4fa468", 0.7)
@@ -193,31 +197,31 @@ def turtle(c):
     eye(c, 115.5, -25, 5.8)
     c.line("M112 -9Q124 -4 135 -12", "#2f6a50", 1.8)
     blush(c, 104, -11, 9)
-    c.fill("M-76 8Q-10 58 66 8Z", down("#fff0b8", "#d9b870"))
-    with c.inside("M-82 10C-70 -72 44 -82 70 2Q0 26 -82 10Z", down("#f5c878", "#b8763c")):
+    c.fill("M-76 8Q-10 58 66 8Z", linear("#fff0b8", "#d9b870"))
+    with c.inside("M-82 10C-70 -72 44 -82 70 2Q0 26 -82 10Z", linear("#f5c878", "#b8763c")):
         for plate in ("M-22 -40L6 -43L20 -22L6 -2L-22 -1L-34 -20Z", "M12 -46L26 -60L66 -26L26 -25Z",
                       "M26 -19L66 -20L70 -4L13 0Z", "M-27 -44L-40 -24L-76 -24L-44 -60Z",
                       "M-40 -17L-29 1L-80 2L-76 -17Z", "M-21 -46L-32 -62H18L6 -49Z"):
-            c.fill(plate, radial("#d98a40", "#9a522e", y=0.35, radius=0.7))
+            c.fill(plate, radial("#d98a40", "#9a522e", centre=(0.5, 0.35), reach=0.7))
         c.line("M-52 -32Q-30 -54 4 -52", WHITE, 4, 0.35)
     c.line("M-82 10Q0 26 70 3", "#f5d48a", 9)
     c.line("".join(segment("M", (x, y - 3.5), (x, y + 3.5)) for _, x, y, _ in
                    walk("M-72 12Q0 25 60 6", 8)), "#b8763c", 1.4)
-    c.fill("M-48 24Q-64 52 -96 54Q-88 28 -64 20Z", lit(skin))
+    c.fill("M-48 24Q-64 52 -96 54Q-88 28 -64 20Z", sunlit(skin))
 
 
 def treasure_chest(c, x, y):
     with c.at(x, y, 1, -5):
-        c.fill("M-40 -36L-44 -62Q0 -88 44 -62L40 -36Z", lit("#6e3a34"))
+        c.fill("M-40 -36L-44 -62Q0 -88 44 -62L40 -36Z", sunlit("#6e3a34"))
         c.line("M-40 -36L-44 -62Q0 -88 44 -62L40 -36", "#e8b040", 4)
         c.glow(0, -42, 75, LAMPLIGHT, 0.85)
         c.ellipse(0, -36, 38, 15, "#f0a828")
         for coin_x, coin_y in c.scatter(26, -30, -48, 30, -36) + c.scatter(7, -64, 2, 66, 10):
-            c.ellipse(coin_x, coin_y, 5.5, 3.4, down("#fff6b8", "#f5b428"))
-        c.rect(-42, -36, 84, 38, lit("#a85c38"), 3)
+            c.ellipse(coin_x, coin_y, 5.5, 3.4, linear("#fff6b8", "#f5b428"))
+        c.rect(-42, -36, 84, 38, sunlit("#a85c38"), 3)
         c.line("M-42 -22H42M-42 -10H42", "#6e3a34", 1.2)
         c.line("M-41 -34H41M-29 -34V0M29 -34V0", "#f5c450", 5)
-        c.rect(-7, -35, 14, 17, lit("#ffd460"), 4)
+        c.rect(-7, -35, 14, 17, sunlit("#ffd460"), 4)
         c.disc(0, -26, 2.4, INK)
 
 
@@ -236,14 +240,14 @@ def coral_garden(c):
     rays(c, 220, -90, 560, (56, 70, 83, 96, 110, 122), "#f0fff0", 0.36)
     with c.moving(twinkle(0.1, 4)):
         rays(c, 220, -90, 380, (77, 102), "#f0fff0", 0.3, 2)
-    c.fill(skyline((300, 330, 400, 410, 390, 400, 340, 290)), down("#1a7cb8", "#1858a4"))
+    c.fill(skyline((300, 330, 400, 410, 390, 400, 340, 290)), linear("#1a7cb8", "#1858a4"))
     for x, height in ((10, 170), (160, 80), (226, 60), (350, 70), (386, 90), (532, 190)):
         kelp(c, x, 450, height, "#1050a8")
-    c.fill(skyline((400, 420, 446, 436, 440, 420, 380)), down("#1c5ca8", "#1c4890"))
+    c.fill(skyline((400, 420, 446, 436, 440, 420, 380)), linear("#1c5ca8", "#1c4890"))
     with c.moving(drift(14, 3) + bob(4, 4)):
         for x, y in ((0, 0), (34, -16), (38, 18), (70, 0), (74, -32), (106, -16), (104, 20), (138, 0)):
             fish(c, 56 + x, 92 + y, 0.46, "#ffe04a", "#fff8c0")
-    c.fill(skyline((470, 474, 462, 466, 474, 464)), down("#e8dca8", "#7fa8b0"))
+    c.fill(skyline((470, 474, 462, 466, 474, 464)), linear("#e8dca8", "#7fa8b0"))
     ripples(c, 22, (120, 480, 420, 540), "#5f8ca8", 0.4, 44)
     for x, height, phase in ((44, 270, 0), (496, 230, 0.4)):
         with c.moving(sway(2.5, 4, phase), (x, 470)):
@@ -268,7 +272,7 @@ def coral_garden(c):
         with c.moving(glide):
             turtle(c)
         with c.moving(glide + sway(13, 6), (34, 20)):
-            with c.inside("M46 14C60 50 16 92 -34 98Q-2 66 16 22Q30 8 46 14Z", lit("#8fd47a")):
+            with c.inside("M46 14C60 50 16 92 -34 98Q-2 66 16 22Q30 8 46 14Z", sunlit("#8fd47a")):
                 for x, y, radius in ((34, 32, 6), (26, 50, 5.4), (12, 66, 4.6), (-4, 80, 3.4), (40, 46, 3)):
                     c.disc(x, y, radius, "#4fa468", 0.7)
     for x, y, scale, phase in ((462, 76, 1.05, 0), (384, 62, 0.6, 0.4)):
@@ -290,11 +294,11 @@ def coral_garden(c):
 def stilt_hut(c, x, y):
     with c.at(x, y):
         c.line("M-40 -20V0M-14 -20V0M14 -20V0M40 -20V0M70 -20V0M100 -20V0M130 -20V0", "#7a4a38", 4.5)
-        with c.inside("M-36 -68H36V-22H-36Z", down("#a8683c", "#f0c080")):
+        with c.inside("M-36 -68H36V-22H-36Z", linear("#a8683c", "#f0c080")):
             c.line("".join(f"M{plank} -68V-22" for plank in range(-30, 36, 7)), "#a8683c", 1, 0.6)
         c.fill(arch(12, -22, 18, 32), "#5a3038")
         window(c, -17, -36, 15, 14, "#2a9aa8")
-        c.rect(-50, -24, 200, 6, lit("#c48850"), 2)
+        c.rect(-50, -24, 200, 6, sunlit("#c48850"), 2)
         c.line("M40 -38Q55 -31 70 -38Q85 -31 100 -38Q115 -31 130 -38M70 -40V-24M100 -40V-24M130 -40V-24",
                "#8a5638", 2)
         for reach, top, hem in ((58, -104, -62), (38, -114, -80), (19, -120, -98)):
@@ -307,9 +311,9 @@ def toucan(c, x, y, scale):
         c.fill("M-16 -14L-30 40Q-20 46 -10 42L0 -8Z", "#2c2548")
         c.ellipse(-5, -5, 11, 9, "#f0453c")
         with c.inside("M-22 -8C-30 -40 -18 -50 -14 -66C-8 -88 24 -86 24 -62C32 -30 18 0 -22 -8Z",
-                      lit("#2c2548")):
-            c.ellipse(16, -54, 19, 27, down("#fffbe0", "#ffd84a"))
-        c.fill("M-10 -50Q10 -24 -24 0Q-30 -30 -10 -50Z", down("#4a4480", "#2c2548"))
+                      sunlit("#2c2548")):
+            c.ellipse(16, -54, 19, 27, linear("#fffbe0", "#ffd84a"))
+        c.fill("M-10 -50Q10 -24 -24 0Q-30 -30 -10 -50Z", linear("#4a4480", "#2c2548"))
         with c.inside("M20 -78C44 -88 76 -76 80 -52Q52 -56 22 -55Z", across("#ffe04a", "#ff9a28", "#f5602e")):
             c.disc(82, -58, 13, "#2c2548")
             c.line("M21 -80V-54M22 -63Q50 -68 78 -55", "#8a3020", 1.6)
@@ -324,10 +328,10 @@ def crab(c, x, y):
         for _ in c.both_sides():
             c.line("M18 2Q32 0 36 12M16 6Q27 6 29 16M12 9Q20 10 21 18M18 -6Q30 -10 32 -20M7 -12L9 -23",
                    "#d93c30", 3.4)
-            c.fill("M32 -16C18 -22 22 -38 30 -40L33 -28L41 -37C48 -28 44 -16 32 -16Z", lit("#f5543c"))
+            c.fill("M32 -16C18 -22 22 -38 30 -40L33 -28L41 -37C48 -28 44 -16 32 -16Z", sunlit("#f5543c"))
             c.disc(9, -25, 5.6, WHITE)
             eye(c, 8.5, -25, 3.1)
-        c.ellipse(0, -1, 24, 15, lit("#f5543c"))
+        c.ellipse(0, -1, 24, 15, sunlit("#f5543c"))
         c.line("M-7 -1Q0 6 7 -1", "#7a1c28", 1.8)
 
 
@@ -340,12 +344,12 @@ def palm_lagoon(c):
     with c.moving(drift(14)):
         cloud(c, 420, 148, 0.85)
     with c.inside("M130 292Q230 250 272 150L286 138L300 146L316 136Q346 214 384 228L404 212Q440 270 520 292Z",
-                  down("#7f8cb8", "#46ac94", "#3aa474")):
+                  linear("#7f8cb8", "#46ac94", "#3aa474")):
         c.fill("M316 136L300 146L312 190L298 214L330 292H400L384 228ZM404 212L410 292H520Z", "#24508c", 0.3)
         c.fill("M280 156L258 226L226 270L268 232ZM292 200L280 250L262 286L290 252Z", "#d0f5a8", 0.35)
     for x in range(160, 510, 26):
         foliage(c, x, 288 - c.between(0, 7), c.between(15, 23), "#3cb068", leaf=4)
-    c.rect(0, 292, 540, 248, down("#1498cc", (0.25, "#1fc4d4"), (0.6, "#8ff0dc"), "#d8fce4"))
+    c.rect(0, 292, 540, 248, linear("#1498cc", (0.25, "#1fc4d4"), (0.6, "#8ff0dc"), "#d8fce4"))
     c.fill("M120 294Q320 284 540 292V296Q320 304 120 294Z", "#fff3c8")
     ripples(c, 50, (0, 302, 540, 430), "#0f8cc0", 0.35, 40)
     shimmer(c, 40, (40, 305, 500, 420))
@@ -356,7 +360,7 @@ def palm_lagoon(c):
     with c.moving(bob(5, 4)), c.inside("M0 400H540V490H0Z"):
         c.fill(skyline((412, 408, 426, 420, 442, 438, 456, 450)), WHITE, 0.85)
     c.fill(skyline((420, 420, 436, 438, 454, 456, 466, 468)), "#ecd098")
-    c.fill(skyline((430, 434, 446, 452, 464, 472, 478, 484)), down("#fff3c8", "#f8d490"))
+    c.fill(skyline((430, 434, 446, 452, 464, 472, 478, 484)), linear("#fff3c8", "#f8d490"))
     for x, y in c.scatter(70, 0, 470, 540, 540):
         c.disc(x, y, c.between(0.6, 1.4), "#d9a868", 0.7)
     palm(c, 36, 440, 170, -4, "#1f9c64")

@@ -1,36 +1,18 @@
-"""Shorthand for the objects, clips and particles that an effect's template is made of."""
-
-SPRITE_FOLDER = "Art/UIEffect/Sprites"
-
-
-def address(image):
-    return f"Assets/{SPRITE_FOLDER}/{image}"
+"""Shorthand for the objects and clips that object templates are made of."""
 
 
 def node(name, *children, **members):
+    """An object with its children."""
     return {"name": name, **members, **({"children": list(children)} if children else {})}
 
 
-def staged(name, *children, **members):
-    """An effect for a holder, where a unit is one pixel. The root's own scale is left to the game."""
-    return node(name, node("stage", *children, scale=100, **members))
-
-
-def sprite(name, image, order, *children, color="#ffffff", material="plain", **members):
-    look = {"image": address(image), "order": order, "color": color, "material": material}
-    return node(name, *children, sprite=look, **members)
-
-
-def particles(name, image, order, *, position=(0, 0, 0), active=True, **settings):
-    return node(name, position=position, active=active,
-                particles={"image": address(image), "order": order, "fade": True, **settings})
-
-
 def track(target, property_name, *keys):
+    """The keys of one property of the object at the path `target`."""
     return {**({"target": target} if target else {}), "property": property_name, "keys": _rounded(keys)}
 
 
 def clip(*tracks, loop=False):
+    """Tracks that play together."""
     return {"loop": loop, "tracks": list(tracks)}
 
 
@@ -45,11 +27,13 @@ def turning(seconds, direction=-1):
 
 
 def pop(target, start, seconds=0.35, size=1):
+    """The track of something that grows from nothing and overshoots a little."""
     wait = [(start, 0)] if start else []
     return track(target, "scale", (0, 0), *wait, (start + seconds, size, "outBack"))
 
 
 def switch_on(target, time):
+    """The track of something that is inactive until `time`."""
     return track(target, "active", (0, False), (time, True, "step"))
 
 

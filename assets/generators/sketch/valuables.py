@@ -1,56 +1,37 @@
-"""Coins, dice and the things that hold them, drawn about the origin for the icons and the shop's art."""
+"""Coins, gems and the things that hold them, each drawn about the point that it is given."""
 
-from sketch.emblems import CREAM, PALE_GOLD, PLUM, suit
-from sketch.shapes import circle, ellipse, glow, group, line, outlined, path, place, rect, slab
+from .emblems import suit
+from .light import glow
+from .palette import (
+    BRASS, DEEP_GOLD, GOLD_EDGE, LAMPLIGHT, OLD_BRASS, PALE_GOLD, PLUM, PURPLE, RED, WHITE, WOOD_EDGE,
+)
+from .shapes import circle, ellipse, line, outlined, path, place, rect
 
-from .palette import BRASS, GOLD_EDGE, LAMPLIGHT, OLD_BRASS, PURPLE, RED, WOOD_EDGE
-
-PIPS = {
-    1: [(0, 0)],
-    2: [(-1, -1), (1, 1)],
-    3: [(-1, -1), (0, 0), (1, 1)],
-    4: [(-1, -1), (1, -1), (-1, 1), (1, 1)],
-    5: [(-1, -1), (1, -1), (0, 0), (-1, 1), (1, 1)],
-    6: [(x, y) for x in (-1, 1) for y in (-1, 0, 1)],
-}
-
-# The top, left and right faces of a die, then its edges and its pips.
-DIE_COLOURS = {
-    "white": ("#ffffff", "#f1e6cf", "#d6c5a5", "#b39c74", "#3a2360"),
-    "red": ("#ff7d78", "#e5484d", "#b92c3a", "#861a28", CREAM),
-    "blue": ("#8accff", "#3b9eff", "#226fd0", "#154c99", CREAM),
-    "gold": ("#fff0b8", "#ffcf4d", "#dd9d20", GOLD_EDGE, "#7a2a10"),
-}
-DIE_FACES = ("matrix(.866 .5 -.866 .5 0 -20)", "matrix(.866 .5 0 1 -17.3 10)", "matrix(.866 -.5 0 1 17.3 10)")
 COIN_THICKNESS = 10
 
 
 def coin(x, y, scale=1, turn=0):
     """A coin seen from the front, 64 across."""
     return place(
-        x,
-        y,
+        x, y,
         circle(2, 3, 31, "#b87412", **outlined(GOLD_EDGE, 2)),
         circle(0, 0, 31, BRASS, **outlined(GOLD_EDGE, 2)),
         circle(0, 0, 23, OLD_BRASS, **outlined("#fff0b8", 1.5)),
         suit("Spades", 0, 1, 29, GOLD_EDGE),
         suit("Spades", 0, -1, 29, "#fff0b8"),
-        scale=scale,
-        turn=turn,
+        scale=scale, turn=turn,
     )
 
 
 def lying_coin(x, y, scale=1, turn=0):
     """A coin that lies flat, 64 across."""
     return place(
-        x,
-        y,
-        path(f"M-31 0v{COIN_THICKNESS}a31 12 0 0 0 62 0V0Z", "#d99a1e", **outlined(GOLD_EDGE, 1.6)),
+        x, y,
+        path(f"M-31 0v{COIN_THICKNESS}a31 12 0 0 0 62 0V0Z", DEEP_GOLD, **outlined(GOLD_EDGE, 1.6)),
         line("M-22 11v6M-11 13v6M0 14v6M11 13v6M22 11v6", "#a96c10", 1.6),
         ellipse(0, 0, 31, 12, PALE_GOLD, **outlined("#a96c10", 1.4)),
         ellipse(0, 0, 21, 7.5, "#f7c443", **outlined("#fff6d0", 1.2)),
-        scale=scale,
-        turn=turn,
+        scale=scale, turn=turn,
     )
 
 
@@ -75,23 +56,11 @@ def heap(x, y, width, rows, scale=0.62):
     return place(x, y, mound, *coins, scale=scale)
 
 
-def die(x, y, colour, scale=1, turn=0, faces=(1, 2, 3)):
-    """A die seen from above one corner, 80 high."""
-    *shades, rim, pip = DIE_COLOURS[colour]
-    parts = [path("M0-36L31-18V18L0 36L-31 18V-18Z", shades[2], **outlined(rim, 10))]
-    parts.append(path("M0-36L31-18V18L0 36L-31 18V-18Z", shades[2], **outlined(shades[2], 6)))
-    for transform, shade, value in zip(DIE_FACES, shades, faces):
-        pips = [circle(px * 10, py * 10, 6 if value == 1 else 3.9, pip) for px, py in PIPS[value]]
-        parts.append(group(slab(38.4, 38.4, shade, 7), pips, transform=transform))
-    return place(x, y, *parts, scale=scale, turn=turn)
-
-
 def sack(x, y, colour, contents, scale=1):
     """An open sack that stands on (x, y). Its contents are drawn about the middle of its mouth."""
     dark = {RED: "#861a28", PURPLE: "#34196f"}[colour]
     return place(
-        x,
-        y,
+        x, y,
         ellipse(0, -138, 54, 15, dark),
         place(0, -138, contents),
         path("M-36-108C-92-72-98 0-48 0H48C98 0 92-72 36-108Z", colour, **outlined(dark, 3)),
@@ -100,7 +69,7 @@ def sack(x, y, colour, contents, scale=1):
             colour,
             **outlined(dark, 3),
         ),
-        line("M-46-82Q-68-56-64-28", "#ffffff", 6, opacity=0.3),
+        line("M-46-82Q-68-56-64-28", WHITE, 6, opacity=0.3),
         rect(-41, -113, 82, 12, BRASS, 6, **outlined(GOLD_EDGE, 2)),
         line("M26-104Q44-92 42-74M26-104Q54-102 58-86", "#ffd257", 4),
         circle(0, -50, 29, "none", **outlined(PALE_GOLD, 3)),
@@ -113,8 +82,7 @@ def chest(x, y, colour, contents, scale=1):
     """An open chest, 190 wide, that stands on (x, y). Its contents are drawn about the middle of its rim."""
     trim = outlined(GOLD_EDGE, 2)
     return place(
-        x,
-        y,
+        x, y,
         path("M-88-84L-98-160Q-96-190-62-192H62Q96-190 98-160L88-84Z", BRASS, **trim),
         path("M-77-84L-86-158Q-84-179-60-180H60Q84-179 86-158L77-84Z", colour, **trim),
         path("M-68-84L-75-152Q-74-168-56-169H56Q74-168 75-152L68-84Z", "#2a0f24", opacity=0.6),
@@ -135,11 +103,9 @@ def chest(x, y, colour, contents, scale=1):
 def gem(x, y, colour, scale=1, turn=0):
     """A cut stone, 44 across."""
     return place(
-        x,
-        y,
+        x, y,
         path("M-13-15H13L22-4L0 20L-22-4Z", colour, **outlined(PLUM, 1.5), stroke_opacity=0.6),
-        path("M-13-15H13L8-4H-8Z", "#ffffff", opacity=0.5),
-        line("M-21-4H21M-8-4L0 18L8-4", "#ffffff", 1.2, opacity=0.6),
-        scale=scale,
-        turn=turn,
+        path("M-13-15H13L8-4H-8Z", WHITE, opacity=0.5),
+        line("M-21-4H21M-8-4L0 18L8-4", WHITE, 1.2, opacity=0.6),
+        scale=scale, turn=turn,
     )

@@ -22,13 +22,3 @@ def sprite(name, order, **members):
 def prefab(name, **members):
     """The source of a template."""
     return f"Art/Prefabs/{name}.prefab.json", {"name": name, **members}
-
-
-def track(target, animated, *keys):
-    """A track of a clip."""
-    return {"target": target, "property": animated, "keys": list(keys)}
-
-
-def playing(*tracks, loop=False):
-    """An animator whose one clip starts whenever its object is shown."""
-    return {"default": "show", "clips": {"show": {"loop": loop, "tracks": list(tracks)}}}
