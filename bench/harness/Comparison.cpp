@@ -22,14 +22,19 @@ public:
     std::optional<double> allocations;
     std::optional<std::string> error;
 
-    Side(std::function<void(benchmark::State&)> body, bool realTime)
-        : body_(std::move(body)), realTime_(realTime)
+    Side(std::function<void(benchmark::State&)> body, const Comparison& comparison)
+        : body_(std::move(body)), realTime_(comparison.realTime), selfTimed_(comparison.selfTimed)
     {
     }
 
     void TakeTurn()
     {
-        auto* registered = benchmark::RegisterBenchmark("side", body_)->MinTime(SecondsPerTurn);
+        auto* registered = benchmark::RegisterBenchmark("side", body_);
+        if (selfTimed_) {
+            registered->Iterations(1)->UseManualTime();
+        } else {
+            registered->MinTime(SecondsPerTurn);
+        }
         if (realTime_) {
             registered->UseRealTime();
         }
@@ -47,8 +52,8 @@ private:
                 error = run.error_message;
                 continue;
             }
-            bestNanoseconds =
-                std::min(bestNanoseconds, realTime_ ? run.GetAdjustedRealTime() : run.GetAdjustedCPUTime());
+            bestNanoseconds = std::min(bestNanoseconds, realTime_ || selfTimed_ ? run.GetAdjustedRealTime()
+                                                                                : run.GetAdjustedCPUTime());
             if (const auto counter = run.counters.find(AllocationWatch::CounterName);
                 counter != run.counters.end()) {
                 allocations = allocations.value_or(0) + counter->second.value;
@@ -58,6 +63,7 @@ private:
 
     std::function<void(benchmark::State&)> body_;
     bool realTime_;
+    bool selfTimed_;
 };
 
 std::string TimeText(double nanoseconds)
@@ -72,8 +78,8 @@ std::string TimeText(double nanoseconds)
 // Prints the result, with remarks on standard error, and tells whether the target was met.
 bool Run(const Comparison& comparison)
 {
-    Side ours{comparison.ours, comparison.realTime};
-    Side peer{comparison.peer, comparison.realTime};
+    Side ours{comparison.ours, comparison};
+    Side peer{comparison.peer, comparison};
     for (int turn = 0; turn < Turns; ++turn) {
         ours.TakeTurn();
         peer.TakeTurn();

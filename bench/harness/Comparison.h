@@ -22,6 +22,9 @@ struct Comparison {
 
     // Elapsed time instead of the thread's CPU time, for work that waits or spans threads.
     bool realTime = false;
+
+    // Each side reports its own time with SetIterationTime, and does one long iteration in a turn.
+    bool selfTimed = false;
 };
 
 // The whole of a benchmark program's main. It runs the comparisons that the arguments name, or all,

@@ -21,7 +21,7 @@ void KcpReceiver::OnPush(const SegmentHeader& header, std::span<const uint8_t> d
         slots_.Enqueue({});
     }
     if (Slot& slot = slots_[index]; !slot.filled) {
-        slot = {.data = {data.begin(), data.end()}, .fragmentsLeft = header.fragmentsLeft, .filled = true};
+        slot = {.data = Payload{data}, .fragmentsLeft = header.fragmentsLeft, .filled = true};
     }
     while (inOrder_ < slots_.Count() && slots_[inOrder_].filled) {
         ++inOrder_;
@@ -35,7 +35,7 @@ std::optional<size_t> KcpReceiver::PeekSize()
     }
     size_t size = 0;
     for (size_t i = 0, fragments = FragmentsOfNextMessage(); i < fragments; ++i) {
-        size += slots_[i].data.size();
+        size += slots_[i].data.Bytes().size();
     }
     return size;
 }
@@ -48,7 +48,8 @@ void KcpReceiver::Read(std::span<uint8_t> destination)
     auto end = destination.begin();
     for (size_t i = 0; i < fragments; ++i) {
         const Slot slot = slots_.Dequeue();
-        end = std::copy(slot.data.begin(), slot.data.end(), end);
+        const std::span<const uint8_t> bytes = slot.data.Bytes();
+        end = std::copy(bytes.begin(), bytes.end(), end);
     }
     oldest_ += static_cast<uint32_t>(fragments);
     inOrder_ -= fragments;

@@ -2,6 +2,7 @@
 
 #include "core/collections/Queue.h"
 #include "net/kcp/protocol/DatagramWriter.h"
+#include "net/kcp/protocol/Payload.h"
 
 #include <optional>
 
@@ -35,7 +36,7 @@ public:
 
 private:
     struct Slot {
-        std::vector<uint8_t> data;
+        Payload data;
         uint8_t fragmentsLeft = 0;
         bool filled = false;
     };

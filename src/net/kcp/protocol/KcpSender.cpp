@@ -19,7 +19,7 @@ bool HasElapsed(uint32_t since, int32_t wait, uint32_t now)
 
 void KcpSender::Enqueue(std::span<const uint8_t> data, uint8_t fragmentsLeft)
 {
-    segments_.Enqueue({.data = {data.begin(), data.end()}, .fragmentsLeft = fragmentsLeft});
+    segments_.Enqueue({.data = Payload{data}, .fragmentsLeft = fragmentsLeft});
 }
 
 void KcpSender::OnSegment(const SegmentHeader& header, uint32_t now)
@@ -146,7 +146,7 @@ void KcpSender::Transmit(DatagramWriter& writer, size_t index, uint32_t now)
     Segment& segment = segments_[index];
     segment.sentAt = now;
     writer.Add(SegmentCommand::Push, now, oldest_ + static_cast<uint32_t>(index), segment.fragmentsLeft,
-               segment.data);
+               segment.data.Bytes());
 }
 
 }

@@ -3,6 +3,7 @@
 #include "core/collections/Queue.h"
 #include "net/kcp/protocol/CongestionWindow.h"
 #include "net/kcp/protocol/DatagramWriter.h"
+#include "net/kcp/protocol/Payload.h"
 #include "net/kcp/protocol/RetransmitTimeout.h"
 
 namespace Orvo {
@@ -34,7 +35,7 @@ public:
 
 private:
     struct Segment {
-        std::vector<uint8_t> data;
+        Payload data;
         uint32_t sentAt = 0;
         int32_t timeout = 0;
         uint8_t fragmentsLeft = 0;
