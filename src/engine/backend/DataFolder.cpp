@@ -72,6 +72,9 @@ std::optional<std::string> DataFolder::Read(std::string_view name) const
 
 void DataFolder::Write(std::string_view name, std::string_view content)
 {
+    if (beforeWrite) {
+        beforeWrite(content);
+    }
     const std::filesystem::path file = PathOf(name);
     const std::string temporary = file.string() + ".tmp";
     int error = WriteWholeFile(temporary, content, sync_);

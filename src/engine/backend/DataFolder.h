@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -28,6 +29,9 @@ public:
     void Write(std::string_view name, std::string_view content);
     // Moves a file to a name that is not taken, and gives its new path.
     std::filesystem::path SetAside(std::string_view name);
+
+    // Told what is about to be written, for tools that check what is saved.
+    std::function<void(std::string_view content)> beforeWrite;
 
 private:
     std::filesystem::path folder_;

@@ -155,7 +155,10 @@ void Stage::TouchMove(glm::vec2 point)
 
 void Stage::TouchEnd(glm::vec2 point)
 {
-    touches_.End(point, HitTest(point));
+    if (const Handle<Widget> target = touches_.End(point, HitTest(point))) {
+        clickCapture.Emit(target);
+        Log::Guard([&] { target->Click(); });
+    }
 }
 
 void Stage::TouchCancel()

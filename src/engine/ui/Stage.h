@@ -67,6 +67,8 @@ public:
 
     // Told of each touch before any widget is, with the widget that it hit, if any.
     Signal<Handle<Widget>> touchBeginCapture;
+    // Told of each click just before the widget is.
+    Signal<Handle<Widget>> clickCapture;
     // Of the toolkit's own sounds.
     float soundVolume = 1;
 

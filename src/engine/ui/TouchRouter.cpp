@@ -1,6 +1,5 @@
 #include "engine/ui/TouchRouter.h"
 
-#include "core/log/Log.h"
 #include "engine/ui/motion/Scroller.h"
 
 #include <cmath>
@@ -74,14 +73,12 @@ void TouchRouter::Scroll(glm::vec2 point)
     }
 }
 
-void TouchRouter::End(glm::vec2 point, const Handle<Widget>& hit)
+Handle<Widget> TouchRouter::End(glm::vec2 point, const Handle<Widget>& hit)
 {
     Move(point, hit);
     const Handle<Widget> target = clickTarget_;
     Cancel();
-    if (target && ClickTargetAt(hit) == target) {
-        Log::Guard([&] { target->Click(); });
-    }
+    return ClickTargetAt(hit) == target ? target : nullptr;
 }
 
 void TouchRouter::Cancel()

@@ -10,7 +10,8 @@ class TouchRouter {
 public:
     void Begin(glm::vec2 point, const Handle<Widget>& hit);
     void Move(glm::vec2 point, const Handle<Widget>& hit);
-    void End(glm::vec2 point, const Handle<Widget>& hit);
+    // Gives the widget that is to be clicked, if any.
+    [[nodiscard]] Handle<Widget> End(glm::vec2 point, const Handle<Widget>& hit);
     void Cancel();
     static void Wheel(const Handle<Widget>& hit, float notches);
 
