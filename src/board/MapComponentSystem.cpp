@@ -19,8 +19,6 @@ namespace Orvo {
 
 namespace {
 
-constexpr int LastNode = 50;
-
 // By then the window has been made full screen.
 constexpr int64_t LayoutPauseMs = 50;
 constexpr float SmallRightMargin = 612;
@@ -137,7 +135,7 @@ OrvoTask<> MapComponentSystem::coMoveSteps(MapComponent& self, int step)
     float distance = 0;
     for (int i = 0; i < step; ++i) {
         distance += static_cast<float>(GetMapNodeByLocal(self).map_width) / 2;
-        self.localMapId = self.localMapId % LastNode + 1;
+        self.localMapId = self.localMapId % MapNode::LastId + 1;
         distance += static_cast<float>(GetMapNodeByLocal(self).map_width) / 2;
     }
     co_await TweenMoveXStep(self, self.mapRoot->position.x + distance, static_cast<float>(step) * StepSeconds,

@@ -27,11 +27,13 @@ public:
     using Exception::Exception;
 };
 
-AssetHandle LoadPackageFile(std::string_view name, std::string_view extension, UIResourceType type)
+}
+
+AssetHandle UIManageSystem::LoadPackageFile(Package& package, std::string_view name,
+                                            std::string_view extension, UIResourceType type)
 {
     const std::string location = fmt::format(
         "Assets/Art/{}/{}{}", extension == ".bytes" ? "UIPackage" : "UIResource", name, extension);
-    Package& package = *DataMgr::defaultPackage;
     switch (type) {
     case UIResourceType::Descriptor:
         return package.Load<TextAsset>(location);
@@ -41,8 +43,6 @@ AssetHandle LoadPackageFile(std::string_view name, std::string_view extension, U
         return package.Load<AudioClip>(location);
     }
     return {};
-}
-
 }
 
 void UIManageSystem::Awake(UIManage& self)
@@ -55,7 +55,8 @@ void UIManageSystem::Awake(UIManage& self)
 
     engine.Ui().AddPackage(std::string(UIManage::UIPackageName),
                            [&self](std::string_view name, std::string_view extension, UIResourceType type) {
-                               return self.mHandles.emplace_back(LoadPackageFile(name, extension, type));
+                               return self.mHandles.emplace_back(
+                                   LoadPackageFile(*DataMgr::defaultPackage, name, extension, type));
                            });
     engine.Fonts().Register(FontFamily, "SOURCEHANSANSCN_BOLD");
     engine.Fonts().SetDefault(FontFamily);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/ui/package/UIResourceLoader.h"
 #include "ui/UIManage.h"
 
 namespace Orvo {
@@ -9,6 +10,9 @@ namespace UIManageSystem {
 void Awake(UIManage& self);
 // Builds the registry of window classes.
 void Load(UIManage& self);
+// One of the UI package's files, as the toolkit asks for it.
+AssetHandle LoadPackageFile(Package& package, std::string_view name, std::string_view extension,
+                            UIResourceType type);
 void ReleaseHandles(UIManage& self);
 void SetStageCameraRenderTypeBase(UIManage& self);
 void SetNonColorModel(UIManage& self, bool isOn);

@@ -7,6 +7,7 @@ import subprocess
 import sys
 import tempfile
 import unittest
+import zlib
 from array import array
 from pathlib import Path
 
@@ -100,6 +101,10 @@ class BuilderTest(unittest.TestCase):
         self.assertEqual(first.keys() - second.keys(), {"c.txt"})
         self.assertEqual({name for name in second if second[name] != first[name]},
                          {"a@1.png", "b@2.png", "b@1.png", "b@0.5.png", "index.json"})
+        output = tree.root / "output"
+        self.assertEqual(json.loads((output / "checksums.json").read_bytes()),
+                         {str(path.relative_to(output)): zlib.crc32(path.read_bytes())
+                          for path in output.glob("*/**/*") if path.is_file()})
 
     def test_a_failed_build_leaves_nothing_that_passes_for_current(self):
         tree = Tree(self, {"Art/a.txt": "old"})

@@ -50,7 +50,7 @@ UserInfo GameFixture::Stored() const
 void GameFixture::Launch()
 {
     Quit();
-    game.emplace(options, seed);
+    game.emplace(options, seed, contentFolder);
 }
 
 void GameFixture::Start()

@@ -54,6 +54,8 @@ protected:
     TemporaryFolder folder;
     ScriptedOptions options{.dataFolder = folder.Path(), .sync = DataFolder::Sync::Skip};
     uint32_t seed = GameDriver::DefaultSeed;
+    // Empty for the content that was built.
+    std::filesystem::path contentFolder;
     std::optional<GameDriver> game;
 };
 

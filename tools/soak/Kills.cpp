@@ -65,7 +65,8 @@ void KillSelfIn(int microseconds)
     event.sigev_signo = SIGKILL;
     timer_t timer{};
     const itimerspec fuse{.it_value = {.tv_nsec = 1 + microseconds * 1000L}};
-    Require(timer_create(CLOCK_MONOTONIC, &event, &timer) == 0 && timer_settime(timer, 0, &fuse, nullptr) == 0,
+    Require(timer_create(CLOCK_MONOTONIC, &event, &timer) == 0 &&
+                timer_settime(timer, 0, &fuse, nullptr) == 0,
             "cannot set a timer");
 }
 

@@ -1,4 +1,5 @@
 #include "app/record/UserData.h"
+#include "engine/text/GlyphAtlas.h"
 #include "soak/Require.h"
 #include "soak/Trials.h"
 #include "soak/play/Census.h"
@@ -25,26 +26,37 @@ constexpr int LongestMoods[] = {5 * Second, 30 * Second, 2 * Minute};
 constexpr int CensusPercent = 10;
 
 // For the pools, lists and caches that grow to the most that was ever asked of them.
-constexpr int64_t SpareBytes = 1 << 20;
+constexpr int64_t SpareBytes = 256 << 10;
+// The glyph atlas may fill up, which would hide a small leak; so only every other player looks.
+constexpr int64_t GlyphBytes =
+    sizeof(Pixel) * GlyphAtlas::PageSide * GlyphAtlas::PageSide * (GlyphAtlas::MaxPages + 2);
 
-// The first census in the hall, by the picture that hangs there.
-using Baselines = std::map<int, Census>;
+// What stays with a player from one run of the game to the next.
+struct Life {
+    Luck luck;
+    bool looks = false;
+    ScriptedOptions options;
+    // The first census in the hall, by the picture that hangs there.
+    std::map<int, Census> baselines;
+};
 
-void CountInHall(Gambler& gambler, GameDriver& game, Baselines& baselines)
+void CountInHall(Gambler& gambler, GameDriver& game, Life& life)
 {
     gambler.GoHome();
     gambler.Pause(Second);
-    gambler.Look();
     const Census census = Census::Take(game);
-    const Census& first = baselines.try_emplace(UserData::Instance->userInfo.hall_atlas_id, census).first->second;
-    census.RequireNoGrowthSince(first, SpareBytes);
+    const auto first = life.baselines.try_emplace(UserData::Instance->userInfo.hall_atlas_id, census).first;
+    census.RequireNoGrowthSince(first->second, SpareBytes + (life.looks ? GlyphBytes : 0));
 }
 
 // Quits wherever the time runs out, also on the loading screen. Gives the number of pieces held then.
-size_t PlayOneRun(const ScriptedOptions& options, int64_t frames, Luck& luck, Baselines& baselines, Tally& tally)
+size_t PlayOneRun(Life& life, int64_t frames, Tally& tally)
 {
+    Luck& luck = life.luck;
+    const ScriptedOptions& options = life.options;
     WatchedGame watched(options, luck.Seed(), tally);
     Gambler gambler(watched, luck);
+    gambler.looks = life.looks;
     try {
         while (gambler.Frames() < frames) {
             const Gambler::Mood mood = gambler.AnyMood();
@@ -53,7 +65,7 @@ size_t PlayOneRun(const ScriptedOptions& options, int64_t frames, Luck& luck, Ba
                 gambler.Move(mood);
             }
             if (end < frames && watched.IsLoaded() && luck.Percent(CensusPercent)) {
-                CountInHall(gambler, watched.Game(), baselines);
+                CountInHall(gambler, watched.Game(), life);
             }
         }
         watched.Quit();
@@ -67,10 +79,12 @@ size_t PlayOneRun(const ScriptedOptions& options, int64_t frames, Luck& luck, Ba
 
 size_t PlayOneLife(uint32_t seed, int64_t lastFrame, Tally& tally)
 {
-    Luck luck(seed);
     const TemporaryFolder folder;
-    ScriptedOptions options{.dataFolder = folder.Path(), .sync = DataFolder::Sync::Skip};
-    Baselines baselines;
+    Life life{.luck = Luck(seed),
+              .looks = seed % 2 == 0,
+              .options = {.dataFolder = folder.Path(), .sync = DataFolder::Sync::Skip}};
+    Luck& luck = life.luck;
+    ScriptedOptions& options = life.options;
     size_t pieces = 0;
 
     const int64_t end = tally.frames + luck.OneOf(PlayerLives);
@@ -78,8 +92,7 @@ size_t PlayOneLife(uint32_t seed, int64_t lastFrame, Tally& tally)
         options.screen = luck.OneOf(Shapes);
         options.date = std::chrono::sys_days(options.date) + std::chrono::days(luck.Below(2));
         const int64_t frames = 1 + luck.Below(luck.OneOf(LongestRuns));
-        pieces = PlayOneRun(options, std::min({frames, end - tally.frames, lastFrame - tally.frames}), luck,
-                            baselines, tally);
+        pieces = PlayOneRun(life, std::min({frames, end - tally.frames, lastFrame - tally.frames}), tally);
     }
     return pieces;
 }

@@ -17,7 +17,7 @@ constexpr Gambler::Mood Brisk{.patience = 20};
 constexpr int Censuses = 10;
 // Counted from the end of the first shoe, when everything has been used once.
 constexpr int WarmUpHands = 80;
-constexpr int64_t SpareBytes = 1 << 20;
+constexpr int64_t SpareBytes = 48 << 10;
 
 // Rich enough never to be sent to the shop.
 void StoreRichPlayer(const std::filesystem::path& path)
@@ -44,7 +44,6 @@ Census CountAtRest(Gambler& gambler, GameDriver& game)
         }
     }
     gambler.Pause(ScriptedBackend::FramesPerSecond);
-    gambler.Look();
     return Census::Take(game);
 }
 

@@ -33,6 +33,8 @@ struct GuideConfig : ConfigRow<GuideConfig, -1400953538> {
 
 // One node of the board.
 struct MapNode : ConfigRow<MapNode, -1793765026> {
+    // The first has the id 1, and follows this one.
+    static constexpr int LastId = 50;
     static constexpr int CoinItem = 1001;
     static constexpr int PuzzleItem = 2001;
 
@@ -59,6 +61,8 @@ struct PuzzleConfig : ConfigRow<PuzzleConfig, -1306596032> {
 
 // One item of the shop.
 struct ShopConfig : ConfigRow<ShopConfig, 396203512> {
+    static constexpr int FirstOfferId = 40001;
+
     int id = 0;
     int product_type = 0;
     int product_num = 0;

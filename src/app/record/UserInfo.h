@@ -14,6 +14,8 @@ struct AtlasInfo {
 
     [[nodiscard]] static constexpr int PictureOf(int piece) { return piece / IdStep * IdStep; }
 
+    bool operator==(const AtlasInfo&) const = default;
+
     int id = 0;
     bool complete = false;
     // The pieces won, in the order won.
@@ -24,6 +26,8 @@ struct AtlasInfo {
 struct UserInfo {
     static constexpr int PointsPerDie = 100;
     static constexpr int GroupSize = 3;
+
+    bool operator==(const UserInfo&) const = default;
 
     int user_id = 0;
     // The completed picture shown in the hall, or 0.

@@ -1,7 +1,7 @@
 #include "app/startup/GameEntrance.h"
 
 #include "app/DataMgr.h"
-#include "app/config/Tables.h"
+#include "app/config/LoadTables.h"
 #include "app/startup/GameEntry.h"
 #include "core/entity/Root.h"
 #include "core/entity/Scene.h"
@@ -16,36 +16,15 @@
 #include "core/time/TimeInfo.h"
 #include "core/time/TimerComponent.h"
 #include "core/world/World.h"
-#include "engine/assets/TextAsset.h"
 #include "engine/platform/EngineLogger.h"
 #include "engine/scene/SceneObject.h"
 #include "ui/UIManageSystem.h"
-
-#include <fmt/format.h>
-#include <nlohmann/json.hpp>
 
 #include <cstdlib>
 
 namespace Orvo {
 
 namespace {
-
-Ref<const Tables> LoadTables(Package& package)
-{
-    std::string address;
-    try {
-        return std::make_shared<const Tables>([&](std::string_view name) {
-            address = fmt::format("Assets/Art/Configs/{}.json", name);
-            const Ref<const TextAsset> file = package.Load<TextAsset>(address).Get<TextAsset>();
-            if (!file) {
-                throw Exception("the file is missing");
-            }
-            return nlohmann::json::parse(file->text);
-        });
-    } catch (const std::exception& fault) {
-        throw Exception(fmt::format("{}: {}", address, fault.what()));
-    }
-}
 
 [[noreturn]] void LogUnhandledException()
 {

@@ -2,6 +2,7 @@
 
 #include "app/DataMgr.h"
 #include "app/Game.h"
+#include "app/startup/ContentCheck.h"
 #include "app/startup/GameEntry.h"
 #include "core/event/EventSystem.h"
 #include "core/reflection/Assembly.h"
@@ -41,7 +42,11 @@ OrvoTask<> LoadDll::coLoadScene()
 {
     try {
         co_await CreatePackageAsync(DataMgr::PackageName);
-        co_await Engine::Get().Delay(LoadingScreenMs);
+        const OrvoTask<> loadingScreen = Engine::Get().Delay(LoadingScreenMs);
+        // The loading screen is drawn first, and the check takes its time out of that screen's.
+        co_await Engine::Get().NextFrame();
+        ContentCheck::Run();
+        co_await loadingScreen;
         LoadLocalPackage();
     } catch (const std::exception& fault) {
         GameEntry::Fail(fault.what());

@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 
 namespace Orvo {
@@ -39,6 +40,9 @@ int WriteWholeFile(const std::filesystem::path& file, std::string_view content, 
 
 DataFolder::DataFolder(std::filesystem::path folder, Sync sync) : folder_(std::move(folder)), sync_(sync)
 {
+    // A limit on the size of files is then a failed write like any other, and not the end of the process.
+    std::signal(SIGXFSZ, SIG_IGN);
+
     std::error_code error;
     std::filesystem::create_directories(folder_, error);
     if (error) {

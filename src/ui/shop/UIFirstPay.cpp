@@ -9,17 +9,13 @@
 
 namespace Orvo {
 
-namespace {
-constexpr int OfferId = 40001;
-}
-
 void UIFirstPaySystem::InitUI(UIFirstPay& self)
 {
     Panel& panel = self.BindPanel();
     self.btnClose = AnimationHelper::OpenPopUp(panel, WindowId::UIFirstPay);
     UIContent::ShowEffect(panel.Child<Holder>("holder"), "EffectFirstOff");
 
-    const ShopConfig& offer = DataMgr::tables->TbShopConfig.Get(OfferId);
+    const ShopConfig& offer = DataMgr::tables->TbShopConfig.Get(ShopConfig::FirstOfferId);
     panel.Child<TextField>("txt_coin").SetText(FormatCount(offer.product_num));
     panel.Child<TextField>("txt_dice").SetText(std::to_string(offer.product_dice));
     panel.Child("btnBuy").SetOnClick([&offer] {

@@ -80,12 +80,10 @@ TEST_F(PreferencesTest, FailedWriteLeavesTheOldFileAndIsMadeGoodLater)
     rlimit normal{};
     getrlimit(RLIMIT_FSIZE, &normal);
     const rlimit full{100, normal.rlim_max};
-    const auto handler = std::signal(SIGXFSZ, SIG_IGN);
     setrlimit(RLIMIT_FSIZE, &full);
     preferences.SetString("record", std::string(200, 'x'));
     preferences.Flush();
     setrlimit(RLIMIT_FSIZE, &normal);
-    std::signal(SIGXFSZ, handler);
 
     EXPECT_THAT(console.TakeErrors(), ElementsAre(AllOf(HasSubstr("not saved"), HasSubstr("prefs.json"))));
     EXPECT_EQ(Stored(), before);

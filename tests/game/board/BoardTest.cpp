@@ -4,6 +4,8 @@
 #include "app/config/Tables.h"
 #include "app/record/UserDataSystem.h"
 #include "board/MapComponentSystem.h"
+#include "engine/assets/Sprite.h"
+#include "engine/draw/DrawList.h"
 #include "engine/scene/attachments/Animator.h"
 #include "game/GameFixture.h"
 #include "ui/gameplay/UIGamePlay.h"
@@ -11,6 +13,7 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include <array>
 #include <set>
 
 namespace Orvo {
@@ -106,6 +109,42 @@ TEST_F(BoardTest, TheTokenMovesByTheDiceOverAStripWithoutGapsOrJumps)
         EXPECT_NEAR(TokenPlace(*Window().mMapComponent), node - 1, 0.01);
         EXPECT_EQ(IsOpen("UIMapEvent"), DataMgr::tables->TbMapNode.Get(node).item_id != 0);
         FinishLanding();
+    }
+}
+
+TEST_F(BoardTest, TheDiceComeToRestOnTheFacesThatTheTokenMovesBy)
+{
+    SitDown();
+    // The face of which most is seen in the left or the right half of the dice's picture.
+    const auto facesShown = [&] {
+        const DrawList& list = game->GetEngine().BuildDrawList({options.screen.width, options.screen.height});
+        std::array<std::pair<float, int>, 2> largest{};
+        for (const DrawBatch& item : list.Items()) {
+            const std::string name = item.paint.sprite != nullptr ? item.paint.sprite->name : "";
+            if (name.starts_with("die_") && name != "die_shadow") {
+                // The first triangle is half of the face.
+                const auto corners = list.Vertices().subspan(item.first, 3);
+                const glm::vec2 a = corners[1].position - corners[0].position;
+                const glm::vec2 b = corners[2].position - corners[0].position;
+                auto& die =
+                    largest[item.bounds.Centre().x * 2 < static_cast<float>(options.screen.width) ? 0 : 1];
+                die = std::max(die, {std::abs(a.x * b.y - a.y * b.x), name.back() - '0'});
+            }
+        }
+        return std::array{largest[0].second, largest[1].second};
+    };
+
+    // Until each die has shown each face.
+    std::set<std::pair<int, int>> seen;
+    for (int roll = 0; seen.size() < 12; ++roll) {
+        ASSERT_LT(roll, 100);
+        const int node = game->State()["node"];
+        Tap(Path::Dice);
+        game->Wait(1900);
+        const auto [left, right] = facesShown();
+        seen.insert({{0, left}, {1, right}});
+        FinishLanding();
+        ASSERT_EQ(game->State()["node"], (node + left + right - 1) % 50 + 1) << left << " and " << right;
     }
 }
 

@@ -6,6 +6,7 @@ import json
 import os
 import sys
 import uuid
+import zlib
 from concurrent.futures import ThreadPoolExecutor, as_completed
 from dataclasses import dataclass
 from functools import cached_property
@@ -14,6 +15,7 @@ from pathlib import Path
 from .errors import AssetError
 
 STATE_FILE = ".build-state.json"
+CHECKSUM_FILE = "checksums.json"
 PROGRESS_LINES = 10
 
 # A converted file is made again whenever the way of converting changes.
@@ -53,8 +55,9 @@ class OutputFolder:
         try:
             state = json.loads((self._folder / STATE_FILE).read_bytes())
             self._fingerprint, self._keys = state["fingerprint"], state["files"]
+            self._checksums = json.loads((self._folder / CHECKSUM_FILE).read_bytes())
         except (OSError, ValueError, KeyError):
-            self._fingerprint, self._keys = None, {}
+            self._fingerprint, self._keys, self._checksums = None, {}, {}
         return self
 
     def __exit__(self, *_):
@@ -67,11 +70,14 @@ class OutputFolder:
         for name in self._keys.keys() - products.keys():
             (self._folder / name).unlink(missing_ok=True)
         due = {name: product for name, product in products.items()
-               if self._keys.get(name) != product.key or not (self._folder / name).exists()}
+               if self._keys.get(name) != product.key or name not in self._checksums
+               or not (self._folder / name).exists()}
 
         # Should the build be interrupted, the record vouches for none of the files that it was replacing.
         self._record(None, {name: None if name in due else product.key for name, product in products.items()})
         self._make_all(due)
+        checksums = {name: self._checksums[name] for name in sorted(products)}
+        _write(self._folder / CHECKSUM_FILE, json.dumps(checksums, indent=0).encode())
         self._record(fingerprint, {name: product.key for name, product in products.items()})
 
     def _record(self, fingerprint, keys):
@@ -88,7 +94,9 @@ class OutputFolder:
             pool.shutdown(cancel_futures=True)
 
     def _make(self, name, product):
-        _write(self._folder / name, self._converted(product) if product.convert else product.content)
+        content = self._converted(product) if product.convert else product.content
+        _write(self._folder / name, content)
+        self._checksums[name] = zlib.crc32(content)
 
     def _converted(self, product):
         cached = self._cache / product.key[:2] / product.key

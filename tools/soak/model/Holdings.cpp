@@ -20,7 +20,8 @@ Holdings Holdings::Of(const UserInfo& record)
     Require(record.cash >= 0 && record.dice >= 0 && record.dice_prog >= 0 &&
                 record.dice_prog < UserInfo::PointsPerDie,
             "out of range: cash {}, dice {}, dice_prog {}", record.cash, record.dice, record.dice_prog);
-    Holdings holdings{.cash = record.cash, .points = int64_t{record.dice} * UserInfo::PointsPerDie + record.dice_prog};
+    Holdings holdings{.cash = record.cash,
+                      .points = int64_t{record.dice} * UserInfo::PointsPerDie + record.dice_prog};
 
     size_t listed = record.collectFull.size() * AtlasInfo::PieceCount;
     for (const int picture : record.collectFull) {

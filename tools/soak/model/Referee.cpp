@@ -22,7 +22,6 @@ namespace {
 
 constexpr Holdings NewPlayer{.cash = 2000, .points = UserInfo::PointsPerDie};
 constexpr int NodeCount = 50;
-constexpr int OfferId = 40001;
 
 const UserInfo& Record()
 {
@@ -107,7 +106,9 @@ void CatchUp(int64_t& booked, int64_t actual, std::deque<int>& due)
 }
 
 Referee::Referee(const std::optional<UserInfo>& stored, Tally& tally)
-    : tally_(tally), books_(stored ? Holdings::Of(*stored) : NewPlayer), boughtOffer_(stored && stored->first_pay)
+    : tally_(tally),
+      books_(stored ? Holdings::Of(*stored) : NewPlayer),
+      boughtOffer_(stored && stored->first_pay)
 {
     if (stored && stored->guide_id != GuideStep::Finished) {
         books_.cash = std::max<int64_t>(books_.cash, Tutorial::Stake);
@@ -129,7 +130,7 @@ void Referee::OnClick(const Widget& target)
         ClickBuy(target);
     } else if (window == "UIFirstPay" && target.name == "btnBuy") {
         Require(!std::exchange(boughtOffer_, true), "the first purchase is on offer a second time");
-        const ShopConfig& offer = DataMgr::tables->TbShopConfig.Get(OfferId);
+        const ShopConfig& offer = DataMgr::tables->TbShopConfig.Get(ShopConfig::FirstOfferId);
         books_.cash += offer.product_num;
         books_.points += int64_t{offer.product_dice} * UserInfo::PointsPerDie;
     }

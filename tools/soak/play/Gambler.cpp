@@ -30,7 +30,7 @@ constexpr Gambler::Mood Moods[] = {
 
 constexpr int LongestBurst = 5;
 constexpr int LongestStallMs = 6000;
-constexpr int FramesPerLook = 300;
+constexpr int FramesPerLook = 150;
 
 // Each is well above the longest that the game takes by its own waits.
 constexpr int NoWayOnSeconds = 30;
@@ -76,20 +76,15 @@ void Gambler::Pause(int frames)
     }
 }
 
-void Gambler::Look()
-{
-    const Screen& screen = game_.GetEngine().GetScreen();
-    game_.GetEngine().BuildDrawList({screen.width, screen.height});
-}
-
 void Gambler::RunFrame()
 {
     watched_.RunFrame();
     if (++frames_ % Second == 0 && watched_.IsLoaded()) {
         RequireWayOn();
     }
-    if (luck_.Below(FramesPerLook) == 0) {
-        Look();
+    if (looks && luck_.Below(FramesPerLook) == 0) {
+        const Screen& screen = game_.GetEngine().GetScreen();
+        game_.GetEngine().BuildDrawList({screen.width, screen.height});
     }
 }
 

@@ -46,11 +46,12 @@ public:
     // To the hall, with the tutorial finished and nothing else open.
     void GoHome();
     void Pause(int frames);
-    // Builds the draw list, as every frame on a display does.
-    void Look();
 
     // How many it has played.
     [[nodiscard]] int64_t Frames() const { return frames_; }
+
+    // Whether it has the draw list built now and then, as every frame on a display does.
+    bool looks = false;
 
 private:
     void RunFrame();

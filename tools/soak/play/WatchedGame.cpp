@@ -27,6 +27,7 @@ WatchedGame::WatchedGame(const ScriptedOptions& options, uint32_t seed, Tally& t
 
 WatchedGame::~WatchedGame()
 {
+    game_.Quit();
     Console::Get().SetSink({});
 }
 
