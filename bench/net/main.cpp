@@ -22,7 +22,8 @@ using Tcp = asio::ip::tcp;
 using Bytes = std::vector<uint8_t>;
 
 constexpr size_t DataSize = 100;
-constexpr int MessagesInFlight = 64;
+constexpr int BurstSize = 64;
+constexpr int MaxBurstsInFlight = 8;
 constexpr size_t PrefixSize = 2;
 constexpr size_t HeaderSize = 4;
 
@@ -36,14 +37,15 @@ void AppendFrame(Bytes& bytes, const Wire::Echo& echo)
     echo.SerializeWithCachedSizesToArray(bytes.data() + start + HeaderSize);
 }
 
-// Sends a burst of messages and runs the server until they have all come back, again and again.
+// Sends a burst of messages for each step of the server, without waiting for the earlier ones, and
+// checks all that comes back.
 template <class RunServer>
 void RunClient(benchmark::State& state, uint16_t port, RunServer runServer)
 {
     Wire::Echo echo;
     echo.set_data(std::string(DataSize, 'x'));
     Bytes burst;
-    for (int count = 0; count < MessagesInFlight; ++count) {
+    for (int count = 0; count < BurstSize; ++count) {
         AppendFrame(burst, echo);
     }
 
@@ -53,19 +55,29 @@ void RunClient(benchmark::State& state, uint16_t port, RunServer runServer)
     socket.set_option(Tcp::no_delay{true});
     socket.non_blocking(true);
     Bytes answer(burst.size());
-    while (state.KeepRunningBatch(MessagesInFlight)) {
-        asio::write(socket, asio::buffer(burst));
-        for (size_t count = 0; count < answer.size();) {
-            runServer();
-            error_code error;
-            count += socket.read_some(asio::buffer(answer) + count, error);
-            if (error && error != asio::error::would_block) {
-                throw boost::system::system_error{error};
+    size_t answered = 0;
+    int inFlight = 0;
+    const auto step = [&] {
+        runServer();
+        error_code error;
+        answered += socket.read_some(asio::buffer(answer) + answered, error);
+        if (error && error != asio::error::would_block) {
+            throw boost::system::system_error{error};
+        }
+        if (answered == answer.size()) {
+            if (answer != burst) {
+                state.SkipWithError("the echo differs");
             }
+            answered = 0;
+            --inFlight;
         }
-        if (answer != burst) {
-            state.SkipWithError("the echo differs");
-        }
+    };
+    while (state.KeepRunningBatch(BurstSize)) {
+        asio::write(socket, asio::buffer(burst));
+        ++inFlight;
+        do {
+            step();
+        } while (inFlight == MaxBurstsInFlight);
     }
 }
 
@@ -85,12 +97,9 @@ void ThroughTheHub(benchmark::State& state)
         hub.SendMessage(id, channelId, actorId, message);
     });
 
-    // The passes read, answer, queue the answers and send them.
     RunClient(state, service->LocalEndPoint().port, [&] {
         hub.UpdateInNetThread();
         hub.UpdateInMainThread();
-        hub.UpdateInNetThread();
-        hub.UpdateInNetThread();
     });
 }
 

@@ -55,8 +55,9 @@ Outcome Walk(Bytes stream, ServiceType type)
 Outcome Parse(Bytes stream, ServiceType type, size_t pieceSize, size_t roomInFirstChunk)
 {
     CircularBuffer buffer;
-    buffer.Commit(CircularBuffer::ChunkSize - roomInFirstChunk);
-    buffer.Consume(CircularBuffer::ChunkSize - roomInFirstChunk);
+    // An empty buffer would start over, so the filling goes only when the first piece is behind it.
+    size_t filling = CircularBuffer::ChunkSize - roomInFirstChunk;
+    buffer.Commit(filling);
     PacketParser parser{buffer, type};
     Outcome outcome;
     try {
@@ -64,6 +65,7 @@ Outcome Parse(Bytes stream, ServiceType type, size_t pieceSize, size_t roomInFir
             const size_t count = std::min({pieceSize, stream.size(), buffer.Last().size()});
             std::copy_n(stream.data(), count, buffer.Last().data());
             buffer.Commit(count);
+            buffer.Consume(std::exchange(filling, 0));
             stream = stream.subspan(count);
             while (parser.Parse()) {
                 outcome.packets.push_back(parser.MemoryStream);

@@ -98,7 +98,7 @@ TEST_F(TcpTest, ASendThatCannotStartFailsItsChannelOnly)
     client.Send(1, "lost");
     EXPECT_TRUE(EchoesOn(2));
     EXPECT_THAT(client.errors, ElementsAre(Failure{1, ErrorCore::ERR_SocketCantSend}));
-    EXPECT_THAT(log->TakeErrors(), ElementsAre(HasSubstr("socket set buffer error: 8192, 18")));
+    EXPECT_THAT(log->TakeErrors(), ElementsAre(HasSubstr("socket set buffer error: 8192, 0")));
 }
 
 TEST(CircularBufferTest, KeepsOrderAcrossChunksAndReusesThem)

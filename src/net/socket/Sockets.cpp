@@ -81,6 +81,9 @@ struct TcpSocket::State : std::enable_shared_from_this<State> {
     auto Handler(SocketAsyncOperation operation)
     {
         return [self = shared_from_this(), operation](const error_code& error, size_t count = 0) {
+            if (operation == SocketAsyncOperation::Receive) {
+                self->received = count;
+            }
             if (self->socket.is_open()) {
                 self->completed(ResultOf(operation, error, count));
             }
@@ -90,6 +93,10 @@ struct TcpSocket::State : std::enable_shared_from_this<State> {
     Socket socket;
     Completion completed;
     int receivesAtOnce = 0;
+
+    // A receive that leaves some of its room unused has taken all there was.
+    size_t room = 0;
+    size_t received = 0;
 };
 
 TcpSocket::TcpSocket(SocketLoop& loop, AddressFamily family) : state_(std::make_shared<State>(loop))
@@ -134,11 +141,12 @@ TcpSocket::Result TcpSocket::ReceiveAsync(std::span<uint8_t> bytes)
 {
     state_->RequireOpen();
     const asio::mutable_buffer buffer{bytes.data(), bytes.size()};
-    if (++state_->receivesAtOnce <= MaxReceivesAtOnce) {
+    const bool mayBeMore = state_->received == std::exchange(state_->room, bytes.size());
+    if (mayBeMore && ++state_->receivesAtOnce <= MaxReceivesAtOnce) {
         error_code error;
-        const size_t count = state_->socket.read_some(buffer, error);
+        state_->received = state_->socket.read_some(buffer, error);
         if (error != asio::error::would_block) {
-            return ResultOf(SocketAsyncOperation::Receive, error, count);
+            return ResultOf(SocketAsyncOperation::Receive, error, state_->received);
         }
     }
     state_->receivesAtOnce = 0;

@@ -19,6 +19,9 @@ void CircularBuffer::Consume(size_t count)
     firstIndex_ += count;
     if (firstIndex_ == ChunkSize) {
         RemoveFirst();
+    } else if (firstIndex_ == lastIndex_ && bufferQueue_.size() == 1) {
+        // Starting over keeps the next bytes in one chunk, and so in one system call.
+        firstIndex_ = lastIndex_ = 0;
     }
 }
 

@@ -31,7 +31,8 @@ public:
     [[nodiscard]] std::span<const uint8_t> First() const;
     void Consume(size_t count);
 
-    // The room in the last chunk, which is never empty, and how much of it has been filled.
+    // The room in the last chunk, which is never empty, and how much of it has been filled. Nothing
+    // may be taken out between the two calls.
     [[nodiscard]] std::span<uint8_t> Last() { return std::span{*bufferQueue_.back()}.subspan(lastIndex_); }
     void Commit(size_t count);
 
