@@ -12,6 +12,8 @@
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/write.hpp>
 
+#include <thread>
+
 namespace Orvo {
 
 namespace {
@@ -174,6 +176,9 @@ void ThroughPlainAsio(benchmark::State& state)
 
 int main(int argc, char** argv)
 {
+    // Until a process has had a second thread its locks and reference counts skip their atomic steps,
+    // which would flatter the hub.
+    std::thread{[] {}}.join();
     return Orvo::RunComparisons(
         argc, argv,
         {{.name = "tcp", .ours = Orvo::ThroughTheHub, .peer = Orvo::ThroughPlainAsio, .maxRatio = 1.25}});

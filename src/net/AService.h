@@ -38,7 +38,8 @@ public:
     virtual void ChangeAddress(int64_t /*channelId*/, const IPEndPoint& /*ipEndPoint*/) {}
 
     // The send buffer of a message. One that is sent to many channels in a row is serialised once.
-    [[nodiscard]] Ref<MemoryStream> GetMemoryStream(const Ref<Object>& message);
+    // Whoever needs the buffer beyond the next call copies the Ref.
+    [[nodiscard]] const Ref<MemoryStream>& GetMemoryStream(const Ref<Object>& message);
 
 private:
     // The message is held, so that a new one at the same address is never taken for it.

@@ -14,11 +14,13 @@ Ref<MemoryStream> MessageSerializeHelper::GetStream(int32_t count)
     return stream;
 }
 
-std::pair<uint16_t, Ref<MemoryStream>> MessageSerializeHelper::MessageToStream(const Object& message)
+std::pair<uint16_t, Ref<MemoryStream>> MessageSerializeHelper::MessageToStream(const Object& message,
+                                                                               Ref<MemoryStream> spare)
 {
     const uint16_t opcode = NetServices::Instance->GetOpcode(Type{typeid(message)});
-    Ref<MemoryStream> stream =
-        MakeRef<MemoryStream>(SerializeHelper::Serialize(message, Packet::MessageIndex));
+    Ref<MemoryStream> stream = spare ? std::move(spare) : GetStream();
+    SerializeHelper::Serialize(message, *stream, Packet::MessageIndex);
+    ByteHelper::WriteTo(*stream, Packet::ActorIdIndex, int64_t{0});
     ByteHelper::WriteTo(*stream, Packet::OpcodeIndex, opcode);
     return {opcode, std::move(stream)};
 }

@@ -17,9 +17,19 @@ using google::protobuf::MessageLite;
     throw SerializationException(std::string{action} + type.FullName());
 }
 
+// A dynamic_cast costs as much as encoding a small message, and messages of one class come in runs.
+bool IsProtoObject(const Object& object)
+{
+    thread_local const std::type_info* lastConfirmed = nullptr;
+    if (&typeid(object) != lastConfirmed && dynamic_cast<const ProtoObject*>(&object)) {
+        lastConfirmed = &typeid(object);
+    }
+    return &typeid(object) == lastConfirmed;
+}
+
 const MessageLite& MessageOf(const Object& object)
 {
-    const auto* proto = dynamic_cast<const ProtoObject*>(&object);
+    const auto* proto = IsProtoObject(object) ? static_cast<const ProtoObject*>(&object) : nullptr;
     // The library aborts on a message that lacks a required field.
     if (!proto || !proto->Message().IsInitialized()) {
         Fail("cannot serialize ", Type{typeid(object)});
@@ -30,14 +40,15 @@ const MessageLite& MessageOf(const Object& object)
 template <class Parse>
 Ref<Object> Read(const Type& type, Parse parse)
 {
-    const Ref<ProtoObject> object = type.CanCreate() ? type.CreateInstance().As<ProtoObject>() : nullptr;
-    if (!object) {
+    Ref<Object> object = type.CanCreate() ? type.CreateInstance() : nullptr;
+    if (!object || !IsProtoObject(*object)) {
         Fail("cannot deserialize ", type);
     }
-    if (!parse(object->Message())) {
+    auto& proto = static_cast<ProtoObject&>(*object);
+    if (!parse(proto.Message())) {
         Fail("malformed data for ", type);
     }
-    object->EndInit();
+    proto.EndInit();
     return object;
 }
 
@@ -48,18 +59,24 @@ void ProtobufHelper::Init()
     GOOGLE_PROTOBUF_VERIFY_VERSION;
 }
 
-std::vector<uint8_t> ProtobufHelper::Serialize(const Object& message, size_t headerSize)
+std::vector<uint8_t> ProtobufHelper::Serialize(const Object& message)
+{
+    std::vector<uint8_t> bytes;
+    Serialize(message, bytes, 0);
+    return bytes;
+}
+
+void ProtobufHelper::Serialize(const Object& message, std::vector<uint8_t>& bytes, size_t position)
 {
     const MessageLite& body = MessageOf(message);
     const size_t size = body.ByteSizeLong();
     if (!std::in_range<int>(size)) {
         Fail("cannot serialize ", Type{typeid(message)});
     }
-    std::vector<uint8_t> bytes(headerSize + size);
+    bytes.resize(position + size);
     if (size > 0) {
-        body.SerializeWithCachedSizesToArray(bytes.data() + headerSize);
+        body.SerializeWithCachedSizesToArray(bytes.data() + position);
     }
-    return bytes;
 }
 
 void ProtobufHelper::Serialize(const Object& message, std::ostream& stream)

@@ -23,8 +23,10 @@ namespace ProtobufHelper {
 // themselves to the serialiser, those of MathTypes.proto included.
 void Init();
 
-// The encoding comes after `headerSize` zero bytes, which the caller may fill.
-[[nodiscard]] std::vector<uint8_t> Serialize(const Object& message, size_t headerSize = 0);
+[[nodiscard]] std::vector<uint8_t> Serialize(const Object& message);
+
+// Puts the encoding at `position`, in place of all that was there and after it.
+void Serialize(const Object& message, std::vector<uint8_t>& bytes, size_t position);
 
 // At the stream's current position.
 void Serialize(const Object& message, std::ostream& stream);
