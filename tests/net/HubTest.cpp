@@ -202,6 +202,11 @@ TEST_F(HubTest, SerialisesAMessageOnceForConsecutiveSends)
     EXPECT_FALSE(watched.expired());
     EXPECT_NE(service.GetMemoryStream(hello), stream);
     EXPECT_TRUE(watched.expired());
+
+    // A buffer that someone holds is left alone; one that is used again forgets its actor id.
+    EXPECT_EQ(stream->back(), 'i');
+    service.GetMemoryStream(hello)->front() = 9;
+    EXPECT_THAT(*service.GetMemoryStream(MakeRef<Echo>()), ElementsAre(0, 0, 0, 0, 0, 0, 0, 0, 0x11, 0x27));
 }
 
 TEST(ErrorCoreTest, TellsWhichCodesAreThrown)

@@ -3,7 +3,7 @@
 #include "net/tcp/TService.h"
 #include "support/Throws.h"
 
-#include <numeric>
+#include <set>
 
 namespace Orvo {
 
@@ -104,19 +104,21 @@ TEST_F(TcpTest, ASendThatCannotStartFailsItsChannelOnly)
 TEST(CircularBufferTest, KeepsOrderAcrossChunksAndReusesThem)
 {
     CircularBuffer buffer;
-    const uint8_t* firstChunk = buffer.Last().data();
-    for (const size_t size : {8191, 1, 8192, 20000, 4576}) {
-        MemoryStream written(size);
-        std::iota(written.begin(), written.end(), static_cast<uint8_t>(size));
-        buffer.Write(written);
-        ASSERT_EQ(buffer.Length(), size);
-        MemoryStream read;
-        buffer.Read(read, size);
-        ASSERT_EQ(read, written);
-        if (size == CircularBuffer::ChunkSize) {
-            EXPECT_EQ(buffer.Last().data(), firstChunk);
-        }
+    MemoryStream written(50'000);
+    std::ranges::generate(written, [next = 0]() mutable { return static_cast<uint8_t>(++next % 251); });
+    MemoryStream read;
+    std::set<const uint8_t*> chunks;
+    const std::pair<int, size_t> writesAndReads[] = {{8191, 1},  {1, 8191},      {8192, 100},
+                                                     {10, 8102}, {20000, 19999}, {13606, 13607}};
+    for (int offset = 0; const auto& [toWrite, toRead] : writesAndReads) {
+        buffer.Write(written, offset, toWrite);
+        offset += toWrite;
+        buffer.Read(read, toRead);
+        ASSERT_EQ(buffer.Length(), offset - read.size());
+        chunks.insert(buffer.Last().data() - buffer.LastIndex());
     }
+    EXPECT_TRUE(read == written);
+    EXPECT_LE(chunks.size(), 3U);
 
     std::iostream stream{&buffer};
     stream << "thirty bytes and not one more.";
