@@ -90,13 +90,16 @@ public:
     }
 
 private:
-    enum class Action { Raw, Addressed, Segment, Message, Wait, Send, kMaxValue = Send };
+    enum class Action { Raw, Addressed, Segment, Message, Split, Wait, Send, kMaxValue = Send };
 
     void Step(const KChannel& channel)
     {
         const uint32_t conn = channel.LocalConn();
         const auto tellSegment = [&](const WireBytes::Segment& segment) {
             Tell(Join(KcpProtocalType::MSG, channel.RemoteConn, segment.Encode()));
+        };
+        const auto tellMessage = [&](Bytes data) {
+            tellSegment({.conv = conn, .sn = nextSequence_[conn]++, .data = std::move(data)});
         };
         const auto byte = [&] { return script_.ConsumeIntegral<uint8_t>(); };
 
@@ -120,8 +123,21 @@ private:
                          .data = Data()});
             break;
         case Action::Message:
-            tellSegment({.conv = conn, .sn = nextSequence_[conn]++, .data = Data()});
+            tellMessage(Data());
             break;
+        case Action::Split: {
+            // An Echo whose pieces come within a few bytes of the total that it announces.
+            constexpr size_t Piece = 2000;
+            const Bytes whole =
+                Join(Bytes(service_->ServiceType == ServiceType::Inner ? Packet::ActorIdLength : 0),
+                     Echo::Opcode, Echo{std::string(KChannel::maxPacketSize, 'x')}.body.SerializeAsString());
+            tellMessage(
+                Join(0, static_cast<int32_t>(whole.size()) + script_.ConsumeIntegralInRange(-20, 20)));
+            for (size_t sent = 0; sent < whole.size(); sent += Piece) {
+                tellMessage(Join(std::span{whole}.subspan(sent, std::min(Piece, whole.size() - sent))));
+            }
+            break;
+        }
         case Action::Wait:
             world_.now += script_.ConsumeBool() ? byte() : script_.ConsumeIntegral<int32_t>();
             break;

@@ -3,6 +3,7 @@
 #include "net/kcp/KService.h"
 #include "net/kcp/LossyLink.h"
 #include "net/kcp/WireBytes.h"
+#include "net/support/Descriptors.h"
 #include "net/support/NetFixture.h"
 
 #include <istream>
@@ -136,10 +137,7 @@ TEST_P(KcpTrafficTest, ShakesHandsAndConversesThroughABadRelay)
 TEST_P(KcpTrafficTest, Holds1000ConnectionsAndLeavesNoDescriptor)
 {
     constexpr int64_t Connections = 1000;
-    const auto openDescriptors = [] {
-        return std::ranges::distance(std::filesystem::directory_iterator{"/proc/self/fd"});
-    };
-    const auto before = openDescriptors();
+    const auto before = CountDescriptors();
 
     Ref<KService> busy = MakeRef<KService>(AnyPort, GetParam());
     const IPEndPoint address = busy->LocalEndPoint();
@@ -183,7 +181,7 @@ TEST_P(KcpTrafficTest, Holds1000ConnectionsAndLeavesNoDescriptor)
 
     Hub().RemoveService(connecting.id);
     Hub().RemoveService(accepting.id);
-    EXPECT_TRUE(RunUntil([&] { return openDescriptors() == before; }));
+    EXPECT_TRUE(RunUntil([&] { return CountDescriptors() == before; }));
 }
 
 INSTANTIATE_TEST_SUITE_P(Kcp, KcpTrafficTest, testing::Values(ServiceType::Outer, ServiceType::Inner),
