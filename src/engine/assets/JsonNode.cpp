@@ -6,6 +6,7 @@
 #include <glm/vec4.hpp>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cmath>
 
 namespace Orvo {
@@ -18,6 +19,32 @@ struct JsonNode::Document {
 };
 
 namespace {
+
+// Copying a document and reading a tree from it both recurse, and must not run out of stack.
+constexpr int MaxDepth = 100;
+// Far beyond any length, angle or time, yet small enough that layouts which multiply a few stay finite.
+constexpr double MaxMagnitude = 1e6;
+
+// Of brackets outside strings. It is measured on the text, because the parser itself copies as it goes.
+int DepthOf(std::string_view text)
+{
+    int depth = 0;
+    int deepest = 0;
+    bool quoted = false;
+    for (size_t index = 0; index < text.size(); ++index) {
+        const char character = text[index];
+        if (character == '"') {
+            quoted = !quoted;
+        } else if (quoted) {
+            index += character == '\\' ? 1 : 0;
+        } else if (character == '[' || character == '{') {
+            deepest = std::max(deepest, ++depth);
+        } else if (character == ']' || character == '}') {
+            --depth;
+        }
+    }
+    return deepest;
+}
 
 // A node does not carry its path, because only a failure needs it.
 std::optional<std::string> PathTo(const Json& target, const Json& from)
@@ -62,6 +89,9 @@ JsonNode::JsonNode(std::shared_ptr<const Document> document, const Json& value)
 
 JsonNode JsonNode::Parse(std::string_view text, std::string file)
 {
+    if (DepthOf(text) > MaxDepth) {
+        throw Exception(fmt::format("{}: malformed JSON: nested more than {} deep", file, MaxDepth));
+    }
     auto document = std::make_shared<Document>(std::move(file));
     try {
         document->root = Json::parse(text);
@@ -161,8 +191,8 @@ T JsonNode::As() const
         }
         return value_->get<T>();
     } else if constexpr (std::floating_point<T>) {
-        if (!IsNumber() || std::abs(value_->get<double>()) > std::numeric_limits<T>::max()) {
-            Fail("expected a number");
+        if (!IsNumber() || std::abs(value_->get<double>()) > MaxMagnitude) {
+            Fail(fmt::format("expected a number from -{0} to {0}", MaxMagnitude));
         }
         return value_->get<T>();
     } else if constexpr (std::same_as<T, std::string>) {

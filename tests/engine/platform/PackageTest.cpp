@@ -116,7 +116,7 @@ TEST_F(PackageTest, InitialisationOfAMissingPackageFaultsInALaterFrame)
 TEST(JsonNodeTest, RefusesValuesThatDoNotFitTheirType)
 {
     const JsonNode node = JsonNode::Parse(
-        R"({"big": 2147483648, "half": 1.5, "minus": -1, "huge": 1e300, "red": "#ff000080", "odd": "#ff00zz"})",
+        R"({"big": 2147483648, "half": 1.5, "minus": -1, "huge": 1e30, "red": "#ff000080", "odd": "#ff00zz"})",
         "values.json");
     EXPECT_EQ(node["big"].As<uint64_t>(), 2147483648u);
     EXPECT_EQ(node["half"].As<glm::vec3>(), glm::vec3(1.5f));

@@ -33,7 +33,7 @@ protected:
 
 TEST_F(PreferencesTest, KeepsFlushedStringsAndIntegersApart)
 {
-    const std::string record = "{\"name\": \"没有\n\"}";
+    const std::string record = "{\"name\": \"没有\n" + std::string(500, '[') + "\"}";
     Preferences written(folder);
     written.SetString("record", record);
     written.SetInt("mute", 0);
@@ -51,11 +51,16 @@ TEST_F(PreferencesTest, KeepsFlushedStringsAndIntegersApart)
 
 TEST_F(PreferencesTest, SetsEachUnreadableFileAsideUnderANameOfItsOwn)
 {
-    const std::string contents[] = {
-        "",       R"({"a": 1, "record": "{\"ca)", "[1]", R"({"a": 1, "b": [2]})", R"({"a": 4294967296})",
-        "\x89PNG"};
+    const std::string contents[] = {"",
+                                    R"({"a": 1, "record": "{\"ca)",
+                                    "[1]",
+                                    R"({"a": 1, "b": [2]})",
+                                    R"({"a": 4294967296})",
+                                    "\x89PNG",
+                                    R"({"a": )" + std::string(200'000, '[') + std::string(200'000, ']') +
+                                        R"(, "b": 1})"};
     for (int number = 0; const std::string& content : contents) {
-        SCOPED_TRACE(content);
+        SCOPED_TRACE(content.substr(0, 40));
         temporary.Write("prefs.json", content);
         Preferences preferences(folder);
         EXPECT_FALSE(preferences.HasKey("a"));
