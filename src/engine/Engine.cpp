@@ -1,6 +1,7 @@
 #include "engine/Engine.h"
 
 #include "core/log/LogWriter.h"
+#include "engine/animation/PlaybackRunner.h"
 #include "engine/assets/PackageManager.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/backend/Backend.h"
@@ -66,6 +67,7 @@ struct Engine::State {
     AudioMixer audio;
     FontRegistry fonts;
     TweenRunner tweens;
+    PlaybackRunner playbacks;
     SceneGraph scenes;
     Stage stage;
     FrameWaits waits;
@@ -135,8 +137,7 @@ void Engine::RunFrame()
     state.waits.EndDueWaits();
     Log::Guard([&] { state.scenes.Update(); });
     Log::Guard([&] { state.tweens.Update(seconds); });
-    Log::Guard([&] { state.scenes.Animate(seconds); });
-    Log::Guard([&] { state.stage.Animate(seconds); });
+    state.playbacks.Update(seconds);
     Log::Guard([&] { state.scenes.LateUpdate(); });
     state.audio.Flush();
     EngineObject::ReleaseRetired();
@@ -293,6 +294,11 @@ SceneGraph& Engine::Scenes()
 TweenRunner& Engine::Tweens()
 {
     return state_->tweens;
+}
+
+PlaybackRunner& Engine::Playbacks()
+{
+    return state_->playbacks;
 }
 
 Stage& Engine::Ui()

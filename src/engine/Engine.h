@@ -19,6 +19,7 @@ class Console;
 class DrawList;
 class FontRegistry;
 class PackageManager;
+class PlaybackRunner;
 class Preferences;
 class ReviewManager;
 class SceneGraph;
@@ -53,6 +54,7 @@ public:
     [[nodiscard]] Backend& GetBackend();
     [[nodiscard]] SceneGraph& Scenes();
     [[nodiscard]] TweenRunner& Tweens();
+    [[nodiscard]] PlaybackRunner& Playbacks();
     [[nodiscard]] Stage& Ui();
     [[nodiscard]] PackageManager& Packages();
     [[nodiscard]] FontRegistry& Fonts();

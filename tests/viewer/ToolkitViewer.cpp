@@ -2,7 +2,7 @@
 
 #include "engine/backend/desktop/DesktopBackend.h"
 #include "engine/ui/ToolkitContent.h"
-#include "engine/ui/TypingEffect.h"
+#include "engine/ui/motion/TypingEffect.h"
 #include "support/TemporaryFolder.h"
 
 #include <iostream>

@@ -4,7 +4,6 @@
 #include "core/log/Log.h"
 #include "engine/Engine.h"
 #include "engine/assets/PackageManager.h"
-#include "engine/scene/Playback.h"
 #include "engine/scene/attachments/Camera.h"
 #include "engine/scene/templates/ObjectDescription.h"
 #include "engine/scene/templates/SceneAsset.h"
@@ -181,24 +180,6 @@ void SceneGraph::RunActiveBehaviours(void (Behaviour::*step)())
             Log::Guard([&] { (behaviour.*step)(); });
         }
     }
-}
-
-void SceneGraph::Animate(float seconds)
-{
-    // A clip may activate objects, whose own clips then join the list behind those that are stepped.
-    const size_t count = playing_.size();
-    for (size_t index = 0; index < count; ++index) {
-        if (!playing_[index].attachment) {
-            continue;
-        }
-        Playback& playback = *playing_[index].playback;
-        const bool active = playing_[index].attachment->Owner().IsActiveInHierarchy();
-        if (!active || (playback.playhead_.Advance(seconds) && !playback.Step())) {
-            playback.scheduled_ = false;
-            playing_[index].attachment = nullptr;
-        }
-    }
-    std::erase_if(playing_, [](const Playing& entry) { return !entry.attachment; });
 }
 
 void SceneGraph::Draw(DrawList& list, const DrawContext& screen)

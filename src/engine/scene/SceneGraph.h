@@ -15,7 +15,6 @@ namespace Orvo {
 
 class Camera;
 class DrawList;
-class Playback;
 struct DrawContext;
 
 // Every scene object, and the scene that is loaded. Owned by the Engine.
@@ -48,25 +47,18 @@ public:
 
     // The frame's steps, called by the Engine.
     void Update();
-    void Animate(float seconds);
     void LateUpdate();
     // Draws the scene through the main camera. The context's transform takes pixels of the screen.
     void Draw(DrawList& list, const DrawContext& screen);
     void Quit();
 
 private:
-    friend class Playback;
     friend class SceneObject;
 
     // Objects that are built but not yet part of the graph, so that a fault can simply drop them.
     struct Draft {
         std::vector<std::shared_ptr<SceneObject>> roots;
         std::vector<Handle<Behaviour>> behaviours;
-    };
-
-    struct Playing {
-        Handle<Attachment> attachment;
-        Playback* playback;
     };
 
     [[nodiscard]] std::shared_ptr<SceneObject> Build(const ObjectDescription& description,
@@ -77,7 +69,6 @@ private:
 
     std::vector<std::shared_ptr<SceneObject>> roots_;
     std::vector<Handle<Behaviour>> behaviours_;
-    std::vector<Playing> playing_;
     std::map<std::string, std::function<std::shared_ptr<Behaviour>()>> behaviourTypes_;
     Handle<Camera> mainCamera_;
     uint32_t lastSeed_ = 0;

@@ -8,13 +8,6 @@
 
 namespace Orvo {
 
-namespace {
-
-// Frame times add up with rounding errors, which must not put an end off by a whole frame.
-constexpr double TimeTolerance = 1e-4;
-
-}
-
 Tween::Tween(Lifetime owner, double seconds, Change change)
     : owner_(std::move(owner)), duration_(seconds > 0 ? seconds : 0), change_(std::move(change))
 {
@@ -53,9 +46,9 @@ void Tween::Seek(double seconds)
     if (IsOver()) {
         return;
     }
-    Apply(seconds + TimeTolerance >= duration_ ? duration_ : seconds);
+    Apply(Playhead::Reaches(seconds, duration_) ? duration_ : seconds);
     // What was just applied may have killed it, ended its owner or made a sequence longer.
-    if (IsOver() || seconds + TimeTolerance < duration_) {
+    if (IsOver() || !Playhead::Reaches(seconds, duration_)) {
         return;
     }
     Kill();
@@ -111,7 +104,7 @@ void Sequence::Apply(double seconds)
     // By index, since a callback may add entries or kill the sequence.
     for (size_t index = 0; index < entries_.size() && !IsOver(); ++index) {
         const Entry entry = entries_[index];
-        if (seconds + TimeTolerance >= entry.start) {
+        if (Playhead::Reaches(seconds, entry.start)) {
             entry.tween->Seek(seconds - entry.start);
         }
     }

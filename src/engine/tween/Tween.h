@@ -79,6 +79,8 @@ namespace Tweens {
 
 // The last update is given `to` exactly.
 Tween& Value(Lifetime owner, double from, double to, float seconds, std::function<void(double)> update);
+// `member` must be a part of `owner`.
+Tween& Member(EngineObject& owner, float& member, float to, float seconds);
 Tween& LocalMove(SceneObject& object, glm::vec3 to, float seconds);
 Tween& LocalMoveX(SceneObject& object, float to, float seconds);
 // By the shortest way.

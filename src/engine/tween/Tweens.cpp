@@ -26,11 +26,11 @@ T Between(const T& from, const T& to, Progress progress)
     return progress == 1 ? to : from + (to - from) * progress;
 }
 
-// `value` is a member of `object`, and so lives for as long as the tween plays.
+// `value` is a member of `owner`, and so lives for as long as the tween plays.
 template <typename T>
-Tween& ChangeMember(SceneObject& object, T& value, T to, float seconds)
+Tween& ChangeMember(EngineObject& owner, T& value, T to, float seconds)
 {
-    return Start<Tween>(object, seconds, [&value, to, from = std::optional<T>()](float progress) mutable {
+    return Start<Tween>(owner, seconds, [&value, to, from = std::optional<T>()](float progress) mutable {
         from = from.value_or(value);
         value = Between(*from, to, progress);
     });
@@ -52,6 +52,11 @@ Tween& Value(Lifetime owner, double from, double to, float seconds, std::functio
     return Start<Tween>(std::move(owner), seconds, [from, to, update = std::move(update)](float progress) {
         update(Between(from, to, progress));
     });
+}
+
+Tween& Member(EngineObject& owner, float& member, float to, float seconds)
+{
+    return ChangeMember(owner, member, to, seconds);
 }
 
 Tween& LocalMove(SceneObject& object, glm::vec3 to, float seconds)

@@ -1,6 +1,5 @@
 #include "engine/ui/Stage.h"
 
-#include "core/log/Log.h"
 #include "engine/Engine.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/scene/SceneObject.h"
@@ -15,7 +14,6 @@
 #include "engine/ui/widgets/TextField.h"
 
 #include <algorithm>
-#include <ranges>
 
 namespace Orvo {
 
@@ -169,18 +167,6 @@ void Stage::TouchCancel()
 void Stage::Wheel(glm::vec2 point, float notches)
 {
     TouchRouter::Wheel(HitTest(point), notches);
-}
-
-void Stage::Animate(float seconds)
-{
-    // By index, because a completion may start further motions. Those have no step to take in this frame.
-    for (const size_t index : std::views::iota(size_t{0}, motions_.size())) {
-        if (const Handle<Motion> motion = motions_[index]) {
-            Log::Guard([&] { motion->Advance(seconds); });
-        }
-    }
-    std::erase_if(motions_,
-                  [](const Handle<Motion>& motion) { return !motion || motion->LeaveStageIfIdle(); });
 }
 
 void Stage::Draw(DrawList& list, const DrawContext& screen)

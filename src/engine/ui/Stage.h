@@ -11,7 +11,6 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
-#include <vector>
 
 namespace Orvo {
 
@@ -61,8 +60,7 @@ public:
     // Positive notches move the content down.
     void Wheel(glm::vec2 point, float notches);
 
-    // The frame's steps, called by the Engine. The context's transform takes pixels of the screen.
-    void Animate(float seconds);
+    // Called by the Engine. The context's transform takes pixels of the screen.
     void Draw(DrawList& list, const DrawContext& screen);
 
     // Told of each touch before any widget is, with the widget that it hit, if any.
@@ -73,7 +71,6 @@ public:
     float soundVolume = 1;
 
 private:
-    friend class Motion;
     friend class Widget;
 
     [[nodiscard]] UIPackage* FindPackage(std::string_view name) const;
@@ -82,7 +79,6 @@ private:
     Screen screen_;
     std::map<std::string, std::unique_ptr<UIPackage>, std::less<>> packages_;
     std::unordered_map<const Widget*, std::shared_ptr<Widget>> widgets_;
-    std::vector<Handle<Motion>> motions_;
     Handle<Panel> root_;
     Handle<Camera> camera_;
     TouchRouter touches_;

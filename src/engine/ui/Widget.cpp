@@ -156,26 +156,17 @@ void Widget::Click()
 
 Tween& Widget::TweenX(float to, float seconds)
 {
-    return TweenMember(position.x, to, seconds);
+    return Tweens::Member(*this, position.x, to, seconds);
 }
 
 Tween& Widget::TweenAlpha(float to, float seconds)
 {
-    return TweenMember(alpha, to, seconds);
+    return Tweens::Member(*this, alpha, to, seconds);
 }
 
 Tween& Widget::TweenScaleY(float to, float seconds)
 {
-    return TweenMember(scale.y, to, seconds);
-}
-
-Tween& Widget::TweenMember(float& member, float to, float seconds)
-{
-    return Tweens::Value(*this, 0, 1, seconds,
-                         [&member, to, from = std::optional<float>()](double progress) mutable {
-                             from = from.value_or(member);
-                             member = std::lerp(*from, to, static_cast<float>(progress));
-                         });
+    return Tweens::Member(*this, scale.y, to, seconds);
 }
 
 }

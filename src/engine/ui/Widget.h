@@ -96,7 +96,6 @@ private:
     [[nodiscard]] bool IsVisibleNow() const;
     void FollowParent(glm::vec2 change);
     void DisposeTree();
-    Tween& TweenMember(float& member, float to, float seconds);
 
     Stage& stage_;
     Panel* parent_ = nullptr;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/async/OrvoTask.h"
-#include "engine/ui/TypingEffect.h"
+#include "engine/ui/motion/TypingEffect.h"
 #include "ui/window/UIView.h"
 
 #include <optional>

@@ -64,6 +64,9 @@ TEST_F(AnimatorTest, AMalformedTemplateNamesTheMember)
         {withTrack(R"({"property": "alpha", "keys": []})"), "keys"},
         {withTrack(R"({"property": "alpha", "keys": [[1, 0], [0.5, 1]]})"), "keys[1]"},
         {withTrack(R"({"property": "alpha", "keys": [[0]]})"), "keys[0]"},
+        {withTrack(
+             R"({"property": "active", "keys": [[0, false]]}, {"property": "active", "keys": [[0, true]]})"),
+         "tracks[1]"},
         {R"({"animator": {"default": "none"}})", "default"},
         {R"({"children": [{"sprite": {"image": "Showcase/none"}}]})", "image"},
         {R"({"cube": {"faces": ["Showcase/card"]}})", "faces"},

@@ -1,8 +1,8 @@
 #include "engine/tween/Tween.h"
 
 #include "core/Exception.h"
+#include "engine/animation/Keyframes.h"
 #include "engine/scene/SceneTest.h"
-#include "engine/tween/Keyframes.h"
 #include "engine/tween/TweenRunner.h"
 
 namespace Orvo {

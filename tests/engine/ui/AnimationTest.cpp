@@ -1,6 +1,6 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/ToolkitTest.h"
-#include "engine/ui/TypingEffect.h"
+#include "engine/ui/motion/TypingEffect.h"
 
 namespace Orvo {
 namespace {

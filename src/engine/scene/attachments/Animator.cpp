@@ -3,20 +3,17 @@
 #include "core/Exception.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/attachments/SpriteRenderer.h"
-#include "engine/scene/templates/AnimationSet.h"
 
 #include <fmt/format.h>
-
-#include <cmath>
 
 namespace Orvo {
 
 namespace {
 
-Handle<SceneObject> FindTarget(SceneObject& root, const AnimationTrack& track)
+Handle<SceneObject> FindTarget(SceneObject& root, const AnimationBinding& binding)
 {
     Handle<SceneObject> target = root;
-    for (const std::string& name : track.path) {
+    for (const std::string& name : binding.path) {
         target = target ? target->FindChild(name) : nullptr;
     }
     return target;
@@ -63,11 +60,11 @@ void Animator::Play(std::string_view state)
     clip_ = animations->clips.find(state)->second;
     state_ = state;
     targets_.clear();
-    for (const AnimationTrack& track : clip_->tracks) {
-        targets_.push_back(FindTarget(Owner(), track));
+    for (const AnimationClip::Track& track : clip_->tracks) {
+        targets_.push_back(FindTarget(Owner(), track.binding));
     }
-    Rewind(*this);
-    Step();
+    Start(*this);
+    Step(0);
 }
 
 void Animator::OnActivated()
@@ -79,19 +76,25 @@ void Animator::OnActivated()
     }
 }
 
-bool Animator::Step()
+bool Animator::CanRun() const
+{
+    return Owner().IsActiveInHierarchy();
+}
+
+void Animator::Step(float /*seconds*/)
 {
     const Ref<const AnimationClip> clip = clip_;
-    const bool loops = clip->loop && clip->duration > 0;
-    const auto time = static_cast<float>(loops ? std::fmod(Seconds(), clip->duration) : Seconds());
+    const float time = clip->TimeAt(GetPlayhead());
+    if (clip->IsOver(GetPlayhead())) {
+        Halt();
+    }
     // A track that activates the animator's own object starts the default clip in this one's place.
     for (size_t index = 0; clip == clip_ && index < targets_.size(); ++index) {
         if (targets_[index]) {
-            const AnimationTrack& track = clip->tracks[index];
-            Apply(*targets_[index], track.property, track.keys.Sample(time));
+            const AnimationClip::Track& track = clip->tracks[index];
+            Apply(*targets_[index], track.binding.property, track.keys.Sample(time));
         }
     }
-    return loops || time < clip->duration;
 }
 
 }

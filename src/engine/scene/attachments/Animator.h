@@ -1,17 +1,15 @@
 #pragma once
 
 #include "core/Ref.h"
+#include "engine/animation/Playback.h"
 #include "engine/scene/Attachment.h"
-#include "engine/scene/Playback.h"
+#include "engine/scene/templates/AnimationSet.h"
 
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace Orvo {
-
-struct AnimationClip;
-struct AnimationSet;
 
 // Plays keyframed clips on its object and those below it, while the object is active.
 class Animator : public Attachment, private Playback {
@@ -25,7 +23,8 @@ public:
 
 private:
     void OnActivated() override;
-    bool Step() override;
+    [[nodiscard]] bool CanRun() const override;
+    void Step(float seconds) override;
 
     std::string state_;
     Ref<const AnimationClip> clip_;

@@ -47,12 +47,15 @@ glm::vec2 Direction(float degrees)
 void ParticleEmitter::OnActivated()
 {
     seed_ = Engine::Get().Scenes().NextEffectSeed();
-    Rewind(*this);
+    Start(*this);
 }
 
-bool ParticleEmitter::Step()
+void ParticleEmitter::Step(float /*seconds*/)
 {
-    return settings.rate > 0 || Seconds() < settings.life.y;
+    const bool spent = settings.rate <= 0 && GetPlayhead().Seconds() >= settings.life.y;
+    if (spent || !Owner().IsActiveInHierarchy()) {
+        Halt();
+    }
 }
 
 void ParticleEmitter::Draw(DrawList& list, const Placement& placement) const
@@ -61,7 +64,7 @@ void ParticleEmitter::Draw(DrawList& list, const Placement& placement) const
         return;
     }
     const DrawContext context = placement.Flat(color);
-    const double now = Seconds();
+    const double now = GetPlayhead().Seconds();
     for (int number = 0; number < settings.burst && now < settings.life.y; ++number) {
         DrawParticle(list, context, number, static_cast<float>(now));
     }

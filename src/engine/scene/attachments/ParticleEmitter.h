@@ -1,9 +1,9 @@
 #pragma once
 
 #include "core/Ref.h"
+#include "engine/animation/Playback.h"
 #include "engine/assets/Sprite.h"
 #include "engine/draw/Material.h"
-#include "engine/scene/Playback.h"
 #include "engine/scene/attachments/Renderer.h"
 
 #include <cstdint>
@@ -39,7 +39,7 @@ public:
 
 private:
     void OnActivated() override;
-    bool Step() override;
+    void Step(float seconds) override;
     void Draw(DrawList& list, const Placement& placement) const override;
     void DrawParticle(DrawList& list, const DrawContext& context, int64_t number, float age) const;
 

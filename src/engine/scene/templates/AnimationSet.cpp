@@ -25,43 +25,32 @@ std::vector<std::string> ReadPath(const JsonNode& target, const ObjectDescriptio
     return path;
 }
 
-AnimationTrack ReadTrack(const JsonNode& node, const ObjectDescription& owner)
+AnimationBinding ReadBinding(const JsonNode& node, const ObjectDescription& owner)
 {
     using enum AnimatedProperty;
-    AnimationTrack track;
+    AnimationBinding binding;
     if (node.Has("target")) {
-        track.path = ReadPath(node["target"], owner);
+        binding.path = ReadPath(node["target"], owner);
     }
-    track.property = node["property"].Choose<AnimatedProperty>({{"position", Position},
-                                                                {"rotation", Rotation},
-                                                                {"scale", Scale},
-                                                                {"alpha", Alpha},
-                                                                {"color", Color},
-                                                                {"dissolve", Dissolve},
-                                                                {"active", Active}});
-    track.keys = Keyframes::Read(node["keys"]);
-    return track;
-}
-
-AnimationClip ReadClip(const JsonNode& node, const ObjectDescription& owner)
-{
-    AnimationClip clip;
-    node.Read("loop", clip.loop);
-    for (const JsonNode& track : OptionalItems(node, "tracks")) {
-        clip.tracks.push_back(ReadTrack(track, owner));
-        clip.duration = std::max(clip.duration, clip.tracks.back().keys.Duration());
-    }
-    return clip;
+    binding.property = node["property"].Choose<AnimatedProperty>({{"position", Position},
+                                                                  {"rotation", Rotation},
+                                                                  {"scale", Scale},
+                                                                  {"alpha", Alpha},
+                                                                  {"color", Color},
+                                                                  {"dissolve", Dissolve},
+                                                                  {"active", Active}});
+    return binding;
 }
 
 }
 
 AnimationSet AnimationSet::Read(const JsonNode& node, const ObjectDescription& owner)
 {
+    const auto readBinding = [&owner](const JsonNode& track) { return ReadBinding(track, owner); };
     AnimationSet set;
     if (node.Has("clips")) {
         for (const auto& [state, clip] : node["clips"].Members()) {
-            set.clips[state] = MakeRef<const AnimationClip>(ReadClip(clip, owner));
+            set.clips[state] = MakeRef<const AnimationClip>(AnimationClip::Read(clip, readBinding));
         }
     }
     node.Read("default", set.defaultState);

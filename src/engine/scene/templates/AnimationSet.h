@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/Ref.h"
-#include "engine/tween/Keyframes.h"
+#include "engine/animation/Clip.h"
 
 #include <map>
 #include <string>
@@ -9,23 +9,19 @@
 
 namespace Orvo {
 
-class JsonNode;
 struct ObjectDescription;
 
 enum class AnimatedProperty { Position, Rotation, Scale, Alpha, Color, Dissolve, Active };
 
-struct AnimationTrack {
+struct AnimationBinding {
     // Child names, from the animator's object down.
     std::vector<std::string> path;
     AnimatedProperty property = AnimatedProperty::Position;
-    Keyframes keys;
+
+    bool operator==(const AnimationBinding&) const = default;
 };
 
-struct AnimationClip {
-    std::vector<AnimationTrack> tracks;
-    float duration = 0;
-    bool loop = false;
-};
+using AnimationClip = Clip<AnimationBinding>;
 
 // An animator's clips by state name, shared by every instance of its template.
 struct AnimationSet {

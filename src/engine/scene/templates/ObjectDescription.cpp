@@ -30,6 +30,11 @@ T Optional(const JsonNode& node, std::string_view member, T value)
     return value;
 }
 
+std::vector<JsonNode> OptionalItems(const JsonNode& node, std::string_view member)
+{
+    return node.Has(member) ? node[member].Items() : std::vector<JsonNode>();
+}
+
 template <typename T>
 Ref<const T> OptionalAsset(const JsonNode& node, std::string_view member, Package& package)
 {
@@ -153,7 +158,7 @@ Attach ReadCamera(const JsonNode& node, const Reading& /*reading*/)
     const float size = Optional(node, "size", defaults.orthographicSize);
     const Color background = Optional(node, "background", defaults.background);
     if (size <= 0) {
-        node["size"].Fail("must be above zero");
+        node["size"].Fail("expected a size above zero");
     }
     return [=](SceneObject& object) {
         auto& camera = object.Add<Camera>();
@@ -177,9 +182,6 @@ constexpr std::pair<std::string_view, Attach (*)(const JsonNode&, const Reading&
 
 ObjectDescription ObjectDescription::Read(const JsonNode& node, Package& package)
 {
-    if (!node.IsObject()) {
-        node.Fail("must be an object");
-    }
     ObjectDescription object;
     node.Read("name", object.name);
     node.Read("active", object.active);
@@ -197,11 +199,6 @@ ObjectDescription ObjectDescription::Read(const JsonNode& node, Package& package
         }
     }
     return object;
-}
-
-std::vector<JsonNode> OptionalItems(const JsonNode& node, std::string_view member)
-{
-    return node.Has(member) ? node[member].Items() : std::vector<JsonNode>();
 }
 
 }

@@ -28,7 +28,4 @@ struct ObjectDescription {
     std::vector<ObjectDescription> children;
 };
 
-// The items of a list that may be left out.
-[[nodiscard]] std::vector<JsonNode> OptionalItems(const JsonNode& node, std::string_view member);
-
 }

@@ -50,7 +50,7 @@ void Scroller::BeginDrag()
     offset_ = dragStart_ = previousOffset_ = Offset();
     velocity_ = 0;
     dragging_ = true;
-    Start();
+    Start(panel_);
 }
 
 void Scroller::Drag(float distance)

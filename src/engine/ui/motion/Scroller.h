@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/ui/motion/Motion.h"
+#include "engine/animation/Playback.h"
 
 namespace Orvo {
 
@@ -10,9 +10,9 @@ struct DrawContext;
 
 // How far a panel's content has been scrolled: by a drag, by the glide that follows one, or by the wheel.
 // Lengths are the panel's own pixels. The panel owns it.
-class Scroller : public Motion {
+class Scroller : private Playback {
 public:
-    Scroller(Stage& stage, const Panel& panel) : Motion(stage), panel_(panel) {}
+    explicit Scroller(Panel& panel) : panel_(panel) {}
 
     // From 0 to Range, and a little beyond while it is pulled or bounces.
     [[nodiscard]] float Offset() const;
@@ -32,7 +32,7 @@ private:
     void Step(float seconds) override;
     void Glide(float seconds);
 
-    const Panel& panel_;
+    Panel& panel_;
     float offset_ = 0;
     float velocity_ = 0;
     float dragStart_ = 0;

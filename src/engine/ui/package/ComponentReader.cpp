@@ -1,7 +1,7 @@
 #include "engine/ui/package/ComponentReader.h"
 
 #include "engine/assets/JsonNode.h"
-#include "engine/ui/package/TransitionReader.h"
+#include "engine/ui/package/TransitionSpec.h"
 #include "engine/ui/package/UIUrl.h"
 
 #include <set>
@@ -258,7 +258,7 @@ private:
         }
         if (node.Has("transitions")) {
             for (const auto& [name, transition] : node["transitions"].Members()) {
-                spec.transitions[name] = MakeRef<TransitionSpec>(ReadTransition(transition, spec));
+                spec.transitions[name] = MakeRef<TransitionSpec>(TransitionSpec::Read(transition, spec));
             }
         }
     }

@@ -3,7 +3,6 @@
 #include "core/Ref.h"
 #include "engine/base/Color.h"
 #include "engine/text/TextLayout.h"
-#include "engine/tween/Keyframes.h"
 #include "engine/ui/package/Anchor.h"
 #include "engine/ui/package/ButtonCondition.h"
 
@@ -16,25 +15,12 @@
 
 namespace Orvo {
 
+struct TransitionSpec;
+
 enum class WidgetType { Panel, Button, List, Image, Loader, Text, Shade, Holder };
 enum class ListLayout { Column, Grid, Row };
 enum class ImageFit { Stretch, Contain, Cover };
 enum class ImageFill { None, Horizontal, Radial };
-enum class TransitionProperty { Offset, Scale, Rotation, Alpha, Visible };
-
-struct TransitionSpec {
-    struct Track {
-        // Child indices, from the transition's panel down to the widget.
-        std::vector<int> target;
-        TransitionProperty property = TransitionProperty::Offset;
-        Keyframes keys;
-    };
-
-    std::vector<Track> tracks;
-    float duration = 0;
-    bool loop = false;
-    bool autoplay = false;
-};
 
 struct ListSpec {
     std::string itemUrl;

@@ -3,6 +3,7 @@
 #include "core/Exception.h"
 #include "engine/draw/DrawList.h"
 #include "engine/ui/motion/Scroller.h"
+#include "engine/ui/package/TransitionSpec.h"
 #include "engine/ui/package/WidgetSpec.h"
 
 #include <fmt/format.h>
@@ -15,16 +16,18 @@ namespace Orvo {
 
 Panel::Panel(Stage& stage, const WidgetSpec& spec)
     : Widget(stage, spec),
-      scroller_(spec.scroll ? std::make_shared<Scroller>(stage, *this) : nullptr),
+      scroller_(spec.scroll ? std::make_unique<Scroller>(*this) : nullptr),
       clip_(spec.clip || spec.scroll),
       opaque_(spec.opaque || spec.scroll)
 {
 }
 
+Panel::~Panel() = default;
+
 void Panel::OnBuilt(const WidgetSpec& spec)
 {
     for (const auto& [transitionName, transitionSpec] : spec.transitions) {
-        const auto transition = std::make_shared<Transition>(GetStage(), *this, transitionSpec);
+        const auto transition = std::make_shared<Transition>(*this, transitionSpec);
         transitions_.emplace(transitionName, transition);
         if (transitionSpec->autoplay) {
             transition->Play();
@@ -47,9 +50,6 @@ void Panel::OnDisposed()
     }
     for (const auto& entry : transitions_) {
         entry.second->Retire();
-    }
-    if (scroller_) {
-        scroller_->Retire();
     }
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/ui/Transition.h"
 #include "engine/ui/Widget.h"
+#include "engine/ui/motion/Transition.h"
 
 #include <map>
 #include <span>
@@ -16,6 +16,7 @@ class Scroller;
 class Panel : public Widget {
 public:
     Panel(Stage& stage, const WidgetSpec& spec);
+    ~Panel() override;
 
     // The nearest descendant of that name. Child throws where FindChild gives an empty handle, which is
     // also when that widget is not a T.
@@ -90,7 +91,7 @@ private:
 
     std::vector<Widget*> children_;
     std::map<std::string, std::shared_ptr<Transition>, std::less<>> transitions_;
-    std::shared_ptr<Scroller> scroller_;
+    std::unique_ptr<Scroller> scroller_;
     bool clip_;
     bool opaque_;
     mutable bool laidOut_ = false;

@@ -1,17 +1,13 @@
-#include "engine/ui/Transition.h"
+#include "engine/ui/motion/Transition.h"
 
-#include "engine/ui/package/WidgetSpec.h"
+#include "engine/ui/package/TransitionSpec.h"
 #include "engine/ui/widgets/Panel.h"
 
-#include <cmath>
 #include <utility>
 
 namespace Orvo {
 
 namespace {
-
-// Frame times that add up to the duration may miss it by a rounding error, which must not cost a frame.
-constexpr double EndTolerance = 1e-5;
 
 void Apply(Widget& widget, TransitionProperty property, glm::vec4 value)
 {
@@ -36,12 +32,11 @@ void Apply(Widget& widget, TransitionProperty property, glm::vec4 value)
 
 }
 
-Transition::Transition(Stage& stage, Panel& panel, Ref<const TransitionSpec> spec)
-    : Motion(stage), spec_(std::move(spec))
+Transition::Transition(Panel& panel, Ref<const TransitionSpec> spec) : spec_(std::move(spec))
 {
-    for (const TransitionSpec::Track& track : spec_->tracks) {
+    for (const auto& track : spec_->clip.tracks) {
         Widget* target = &panel;
-        for (const int index : track.target) {
+        for (const int index : track.binding.path) {
             target = &static_cast<Panel*>(target)->ChildAt(index);
         }
         targets_.emplace_back(*target);
@@ -68,35 +63,30 @@ void Transition::Begin(bool reverse, std::function<void()> complete)
 {
     reverse_ = reverse;
     complete_ = std::move(complete);
-    elapsed_ = 0;
+    Start(*this);
     ApplyPose();
-    Start();
 }
 
-void Transition::Step(float seconds)
+void Transition::Step(float /*seconds*/)
 {
-    const double duration = spec_->duration;
-    elapsed_ += seconds;
-    if (spec_->loop && duration > 0) {
-        elapsed_ = std::fmod(elapsed_, duration);
-    } else if (elapsed_ >= duration - EndTolerance) {
-        elapsed_ = duration;
-        Halt();
-    }
     ApplyPose();
-
-    if (!IsRunning() && complete_) {
-        std::exchange(complete_, {})();
+    if (spec_->clip.IsOver(GetPlayhead())) {
+        Halt();
+        if (const auto complete = std::exchange(complete_, nullptr)) {
+            complete();
+        }
     }
 }
 
 void Transition::ApplyPose()
 {
-    const auto time = static_cast<float>(reverse_ ? spec_->duration - elapsed_ : elapsed_);
+    const auto& clip = spec_->clip;
+    const float played = clip.TimeAt(GetPlayhead());
+    const float time = reverse_ ? clip.duration - played : played;
     for (size_t index = 0; index < targets_.size(); ++index) {
         if (targets_[index]) {
-            const TransitionSpec::Track& track = spec_->tracks[index];
-            Apply(*targets_[index], track.property, track.keys.Sample(time));
+            const auto& track = clip.tracks[index];
+            Apply(*targets_[index], track.binding.property, track.keys.Sample(time));
         }
     }
 }

@@ -1,7 +1,8 @@
 #pragma once
 
 #include "core/Ref.h"
-#include "engine/ui/motion/Motion.h"
+#include "engine/animation/Playback.h"
+#include "engine/base/Handle.h"
 
 #include <functional>
 #include <vector>
@@ -13,9 +14,9 @@ class Widget;
 struct TransitionSpec;
 
 // A panel's keyframed animation of its widgets; it goes with the panel.
-class Transition : public Motion {
+class Transition : public EngineObject, private Playback {
 public:
-    Transition(Stage& stage, Panel& panel, Ref<const TransitionSpec> spec);
+    Transition(Panel& panel, Ref<const TransitionSpec> spec);
 
     // Both start over, from their own end, whose pose applies at once; an earlier completion is dropped.
     void Play(std::function<void()> complete = {});
@@ -23,9 +24,11 @@ public:
 
     // Stays where it is and drops the completion.
     void Stop();
-    [[nodiscard]] bool IsPlaying() const { return IsRunning(); }
+    [[nodiscard]] bool IsPlaying() const { return IsRunning() && !IsDestroyed(); }
 
 private:
+    friend class Panel;
+
     void Begin(bool reverse, std::function<void()> complete);
     void Step(float seconds) override;
     void ApplyPose();
@@ -34,7 +37,6 @@ private:
     // One for each track.
     std::vector<Handle<Widget>> targets_;
     std::function<void()> complete_;
-    double elapsed_ = 0;
     bool reverse_ = false;
 };
 

@@ -1,4 +1,4 @@
-#include "engine/tween/Keyframes.h"
+#include "engine/animation/Keyframes.h"
 
 #include "engine/assets/JsonNode.h"
 
@@ -57,7 +57,7 @@ Keyframes Keyframes::Read(const JsonNode& keys)
             key.ease = ReadEase(parts[2]);
         }
         // There is nothing between true and false.
-        if (!parts[1].IsNumber() && !parts[1].IsString() && !parts[1].IsArray()) {
+        if (parts[1].IsBool()) {
             key.ease = Ease::Step;
         }
         result.keys_.push_back(key);

@@ -1,4 +1,4 @@
-#include "engine/ui/TypingEffect.h"
+#include "engine/ui/motion/TypingEffect.h"
 
 #include "engine/tween/Tween.h"
 
