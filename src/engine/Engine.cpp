@@ -11,7 +11,6 @@
 #include "engine/platform/Preferences.h"
 #include "engine/platform/ReviewManager.h"
 #include "engine/scene/SceneGraph.h"
-#include "engine/scene/attachments/Camera.h"
 #include "engine/text/FontRegistry.h"
 #include "engine/tween/TweenRunner.h"
 #include "engine/ui/Stage.h"
@@ -204,11 +203,7 @@ const DrawList& Engine::BuildDrawList(glm::ivec2 outputSize)
     const DrawContext screen{.transform = {{scale.x, 0}, {0, scale.y}}, .clip = {{0, 0}, outputSize}};
     state.drawList.Reset(outputSize);
     state.scenes.Draw(state.drawList, screen);
-
-    const Handle<Camera> camera = state.scenes.MainCamera();
-    const Handle<Camera> stageCamera = state.stage.StageCamera();
-    if (stageCamera->renderType == CameraRenderType::Base ||
-        (camera && std::ranges::count(camera->stack, stageCamera) != 0)) {
+    if (state.stage.IsSeenThrough(state.scenes.MainCamera())) {
         state.stage.Draw(state.drawList, screen);
     }
     return state.drawList;

@@ -89,12 +89,18 @@ Widget& Stage::Build(const WidgetSpec& spec)
     if (screen_.IsTall()) {
         widget->position += spec.tallOffset;
     }
-    for (const WidgetSpec& childSpec : spec.children) {
-        Widget& child = Build(childSpec);
-        static_cast<Panel&>(*widget).AddChild(child);
-        child.FollowParent(widget->Size() - childSpec.parentSize);
+    try {
+        for (const WidgetSpec& childSpec : spec.children) {
+            Widget& child = Build(childSpec);
+            static_cast<Panel&>(*widget).AddChild(child);
+            child.FollowParent(widget->Size() - childSpec.parentSize);
+        }
+        widget->OnBuilt(spec);
+    } catch (...) {
+        // Nobody else could ever dispose what has been built so far.
+        widget->Dispose();
+        throw;
     }
-    widget->OnBuilt(spec);
     return *widget;
 }
 
@@ -129,6 +135,12 @@ Camera& Stage::StageCamera()
         camera_->renderType = CameraRenderType::Overlay;
     }
     return *camera_;
+}
+
+bool Stage::IsSeenThrough(const Handle<Camera>& mainCamera) const
+{
+    return camera_ && (camera_->renderType == CameraRenderType::Base ||
+                       (mainCamera && std::ranges::count(mainCamera->stack, camera_) != 0));
 }
 
 Handle<Widget> Stage::HitTest(glm::vec2 point)

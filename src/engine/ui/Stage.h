@@ -47,6 +47,8 @@ public:
     [[nodiscard]] Panel& Root() { return *root_; }
     // Made on first need, on an object of its own.
     [[nodiscard]] Camera& StageCamera();
+    // Its own camera is a base camera, or on the stack of this one, which may be empty.
+    [[nodiscard]] bool IsSeenThrough(const Handle<Camera>& mainCamera) const;
     [[nodiscard]] int WidgetCount() const { return static_cast<int>(widgets_.size()); }
 
     // The topmost widget that takes touches at this pixel of the screen.

@@ -73,6 +73,12 @@ TEST_F(FrameLoopTest, ATouchBeginsOnlyOnTheScreenAndEndsWithTheFocus)
     EXPECT_FALSE(isDownAfter({Kind::FocusLost}));
 }
 
+TEST_F(FrameLoopTest, DrawingAddsNothingToTheScene)
+{
+    std::ignore = Draw();
+    EXPECT_EQ(engine.Scenes().ObjectCount(), 1);
+}
+
 TEST_F(FrameLoopTest, FailureQuitsOnceSavesAndDropsTheWaits)
 {
     bool resumed = false;

@@ -70,6 +70,8 @@ TEST_F(AnimatorTest, AMalformedTemplateNamesTheMember)
         {R"({"animator": {"default": "none"}})", "default"},
         {R"({"children": [{"sprite": {"image": "Showcase/none"}}]})", "image"},
         {R"({"cube": {"faces": ["Showcase/card"]}})", "faces"},
+        {R"({"particles": {"image": "Showcase/card", "burst": 2000000000}})", "particles"},
+        {R"({"particles": {"image": "Showcase/card", "rate": 9000, "life": 60}})", "particles"},
         {R"({"camera": {"size": 0}})", "size"},
     };
     for (const auto& [json, member] : cases) {

@@ -27,6 +27,7 @@ TEST(ComponentReaderTest, AFaultNamesTheFileAndTheMember)
         {R"("A": {"type": "text", "pos": "here"})", "components.A.pos", ""},
         {R"("A": {"type": "text", "anchor": "left up"})", "components.A.anchor", "up"},
         {R"("A": {"type": "text", "when": ["pressed", "hot"]})", "components.A.when[1]", "one of pressed"},
+        {R"("A": {"type": "text", "grow": true, "fontSize": 3e38})", "components.A.fontSize", "1000000"},
         {R"("A": {"type": "image", "image": "lost"})", "components.A.image", "lost"},
         {R"("A": {"type": "list", "item": "B"})", "components.A.item", "no component"},
         {R"("A": {"component": "A"})", "components.A.component", "contains itself"},
@@ -111,6 +112,17 @@ TEST_F(ComponentTest, AsksForEachFileOnceWhenItIsFirstNeeded)
     driver->Tap("Dialog/close");
     At<Loader>("Dialog/icon").SetUrl("ui://UIMainPackage/lost");
     EXPECT_THAT(asked, ElementsAre("UIMainPackage.bytes", "frame.png", "flag.png", "click.wav"));
+}
+
+TEST_F(ComponentTest, AComponentThatFailsHalfwayLeavesNoWidgetBehind)
+{
+    Ui().AddPackage("UIMainPackage", [](std::string_view name, std::string_view extension,
+                                        UIResourceType type) {
+        return name == "flag" ? throw Exception("broken") : ToolkitContent::LoadFile(name, extension, type);
+    });
+    const int before = Ui().WidgetCount();
+    EXPECT_THROW(ToolkitContent::Open("Dialog"), Exception);
+    EXPECT_EQ(Ui().WidgetCount(), before);
 }
 
 TEST_F(ComponentTest, AHolderTakesItsObjectWithIt)

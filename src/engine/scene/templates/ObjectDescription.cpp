@@ -12,11 +12,16 @@
 #include "engine/scene/attachments/Volume.h"
 #include "engine/scene/templates/AnimationSet.h"
 
+#include <fmt/format.h>
+
 namespace Orvo {
 
 namespace {
 
 using Attach = std::function<void(SceneObject&)>;
+
+// Of one emitter at a time. Each is worked out anew for every picture.
+constexpr float MaxParticles = 10'000;
 
 struct Reading {
     const ObjectDescription& object;
@@ -116,6 +121,9 @@ Attach ReadParticles(const JsonNode& node, const Reading& reading)
     node.Read("angle", settings.angle);
     node.Read("size", settings.size);
     node.Read("spin", settings.spin);
+    if (std::max(static_cast<float>(settings.burst), settings.rate * settings.life.y) > MaxParticles) {
+        node.Fail(fmt::format("more than {} particles would be alive at once", MaxParticles));
+    }
     if (node.Has("gravity")) {
         const JsonNode gravity = node["gravity"];
         settings.gravity = gravity.IsNumber() ? glm::vec2(0, -gravity.As<float>()) : gravity.As<glm::vec2>();
