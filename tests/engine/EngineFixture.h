@@ -10,11 +10,13 @@ namespace Orvo {
 
 // Runs each test on a real Engine, with the scripted backend and both packages of the test content open. No
 // scene is loaded. A test takes the errors that it expects from `console`; any that is left fails it.
-class EngineFixture : public testing::Test {
+template <std::derived_from<ScriptedBackend> TestBackend>
+class BasicEngineFixture : public testing::Test {
 protected:
-    explicit EngineFixture(Screen screen = {}) : backend({.dataFolder = data.Path(), .screen = screen})
+    BasicEngineFixture()
     {
         package->Open();
+        engine.Packages().defaultPackage = package;
     }
 
     void RunFrames(int count)
@@ -37,9 +39,11 @@ protected:
 
     ConsoleCapture console;
     TemporaryFolder data;
-    ScriptedBackend backend;
+    TestBackend backend{{.dataFolder = data.Path()}};
     Engine engine{backend, ORVO_TEST_CONTENT};
     Ref<Package> package = engine.Packages().CreatePackage("DefaultPackage");
 };
+
+using EngineFixture = BasicEngineFixture<ScriptedBackend>;
 
 }

@@ -1,4 +1,5 @@
 #include "engine/base/ReadFile.h"
+#include "engine/ui/Stage.h"
 #include "playtest/GameDriver.h"
 #include "support/ConsoleCapture.h"
 #include "support/TemporaryFolder.h"
@@ -99,6 +100,18 @@ TEST_F(ProtocolTest, TouchesGoThroughWhatIsOnTop)
     EXPECT_EQ(Do("tap UIHall/btnHome")["hit"], false);
     Do("wait 1000");
     EXPECT_EQ(Do("state")["table"], nullptr);
+}
+
+TEST_F(ProtocolTest, FocusTellsTheGameOfEachChangeWithinTheCommand)
+{
+    Start();
+    std::vector<bool> told;
+    Engine& engine = game->GetEngine();
+    engine.focusChanged.Add(engine.Ui().Root(), [&](bool focused) { told.push_back(focused); });
+    for (const char* line : {"focus 1", "focus 0", "focus 0", "focus 1"}) {
+        Do(line);
+    }
+    EXPECT_THAT(told, testing::ElementsAre(false, true));
 }
 
 TEST_F(ProtocolTest, NumbersPickItemsAndADragScrollsThem)

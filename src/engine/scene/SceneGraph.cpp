@@ -41,7 +41,7 @@ void SceneGraph::LoadScene(std::string_view name)
     const std::string address = fmt::format("Scenes/{}", name);
     const auto scene = Engine::Get().Packages().Builtin()->Load<SceneAsset>(address).Get<SceneAsset>();
     if (!scene) {
-        throw Exception(fmt::format("There is no scene '{}'", name));
+        throw KeyNotFoundException(fmt::format(R"(there is no scene "{}")", name));
     }
     Draft draft;
     for (const ObjectDescription& description : scene->objects) {

@@ -33,7 +33,7 @@ SceneObject& SceneObject::Create(std::string name)
 SceneObject& SceneObject::Instantiate(const Ref<const Prefab>& prefab)
 {
     if (!prefab) {
-        throw Exception("The template to instantiate is null");
+        throw ArgumentException("the template to instantiate is null");
     }
     SceneGraph::Draft draft;
     draft.roots.push_back(Graph().Build(prefab->Root(), draft));
@@ -112,7 +112,8 @@ void SceneObject::Relink(SceneObject* parent)
     }
     for (const SceneObject* above = parent; above; above = above->parent_) {
         if (above == this) {
-            throw Exception(fmt::format("'{}' cannot be put under itself", name));
+            throw InvalidOperationException(
+                fmt::format(R"(the object "{}" cannot be put under itself)", name));
         }
     }
     if (parent && parent->IsDestroyed()) {
@@ -185,7 +186,8 @@ std::vector<Handle<SceneObject>> SceneObject::Children() const
 SceneObject& SceneObject::ChildAt(int index) const
 {
     if (index < 0 || index >= ChildCount()) {
-        throw Exception(fmt::format("'{}' has no child {}", name, index));
+        throw IndexOutOfRangeException(
+            fmt::format(R"(there is no child {} among the {} of "{}")", index, ChildCount(), name));
     }
     return *children_[index];
 }
@@ -194,7 +196,7 @@ SceneObject& SceneObject::Child(std::string_view childName) const
 {
     const Handle<SceneObject> child = FindChild(childName);
     if (child == nullptr) {
-        throw Exception(fmt::format("'{}' has no child '{}'", name, childName));
+        throw KeyNotFoundException(fmt::format(R"(there is no child "{}" in "{}")", childName, name));
     }
     return *child;
 }
@@ -243,7 +245,8 @@ void SceneObject::Attach(std::shared_ptr<Attachment> attachment)
 
 void SceneObject::ThrowMissing(const std::type_info& type) const
 {
-    throw Exception(fmt::format("'{}' has no {}", name, boost::core::demangle(type.name())));
+    throw KeyNotFoundException(
+        fmt::format(R"(the object "{}" has no {})", name, boost::core::demangle(type.name())));
 }
 
 }

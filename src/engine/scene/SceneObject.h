@@ -108,12 +108,11 @@ T& SceneObject::Add()
 template <std::derived_from<Attachment> T>
 T& SceneObject::Get() const
 {
-    for (const auto& attachment : attachments_) {
-        if (T* found = dynamic_cast<T*>(attachment.get())) {
-            return *found;
-        }
+    const Handle<T> found = Find<T>();
+    if (found == nullptr) {
+        ThrowMissing(typeid(T));
     }
-    ThrowMissing(typeid(T));
+    return *found;
 }
 
 template <std::derived_from<Attachment> T>

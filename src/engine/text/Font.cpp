@@ -1,6 +1,6 @@
 #include "engine/text/Font.h"
 
-#include "engine/text/RichText.h"
+#include "core/text/Utf8.h"
 
 namespace Orvo {
 
@@ -13,7 +13,7 @@ Font::Glyph Font::Find(char32_t character)
         if (character < U' ') {
             character = U' ';
         } else if (!face_->Has(character)) {
-            character = face_->Has(ReplacementCharacter) ? ReplacementCharacter : U'?';
+            character = face_->Has(Utf8::Replacement) ? Utf8::Replacement : U'?';
         }
         place->second = {character, face_->Advance(character)};
     }

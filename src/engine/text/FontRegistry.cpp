@@ -39,7 +39,7 @@ Font& FontRegistry::Default()
     } else {
         const auto addresses = Engine::Get().Packages().Builtin()->Addresses(FontFile::AssetType);
         if (addresses.empty()) {
-            throw Exception("The built-in package has no font");
+            throw KeyNotFoundException("the built-in package has no font");
         }
         default_ = &Open(addresses.front());
     }
@@ -55,7 +55,7 @@ Font& FontRegistry::Open(const std::string& address)
     const Ref<const FontFile> file = handle.Get<FontFile>();
     handle.Release();
     if (!file) {
-        throw Exception("There is no font '" + address + "'");
+        throw KeyNotFoundException("there is no font \"" + address + '"');
     }
     try {
         return fonts_.try_emplace(address, file->bytes).first->second;

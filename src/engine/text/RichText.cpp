@@ -1,6 +1,6 @@
 #include "engine/text/RichText.h"
 
-#include <boost/locale/utf.hpp>
+#include "core/text/Utf8.h"
 
 namespace Orvo {
 
@@ -8,16 +8,6 @@ namespace {
 
 constexpr std::string_view OpenTag = "<color=";
 constexpr std::string_view CloseTag = "</color>";
-
-char32_t TakeCharacter(std::string_view& text)
-{
-    namespace utf = boost::locale::utf;
-    auto next = text.begin();
-    const utf::code_point character = utf::utf_traits<char>::decode(next, text.end());
-    const bool valid = character != utf::illegal && character != utf::incomplete;
-    text.remove_prefix(valid ? next - text.begin() : 1);
-    return valid ? character : ReplacementCharacter;
-}
 
 std::optional<Color> TakeOpenTag(std::string_view& text)
 {
@@ -46,7 +36,9 @@ std::vector<RichCharacter> ParseRichText(std::string_view text, Color color)
             open.pop_back();
             text.remove_prefix(CloseTag.size());
         } else {
-            characters.push_back({TakeCharacter(text), open.empty() ? color : open.back()});
+            const Utf8::Decoded next = Utf8::DecodeFirst(text);
+            characters.push_back({next.codePoint, open.empty() ? color : open.back()});
+            text.remove_prefix(next.length);
         }
     }
     return characters;

@@ -7,8 +7,6 @@
 
 namespace Orvo {
 
-inline constexpr char32_t ReplacementCharacter = U'\uFFFD';
-
 struct RichCharacter {
     char32_t character = 0;
     Color color;

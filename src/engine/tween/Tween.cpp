@@ -87,7 +87,7 @@ Sequence& Sequence::AppendCallback(std::function<void()> callback)
 Sequence& Sequence::Insert(double start, Tween& tween)
 {
     if (tween.inSequence_ || &tween == this) {
-        throw Exception("A tween can be part of one other sequence only");
+        throw InvalidOperationException("a tween can be part of one other sequence only");
     }
     if (IsDestroyed()) {
         tween.Kill();

@@ -1,6 +1,7 @@
 #include "engine/EngineFixture.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/ToolkitContent.h"
 
 #include <fmt/format.h>
 
@@ -32,23 +33,17 @@ private:
     RecordingDevice device_;
 };
 
-class AudioTest : public Test {
+class AudioTest : public BasicEngineFixture<ListeningBackend> {
 protected:
     AudioTest() { source.clip = second; }
 
     // What the device is told up to the end of that many frames.
     std::vector<std::string> Heard(int frames)
     {
-        for (int frame = 0; frame < frames; ++frame) {
-            engine.RunFrame();
-        }
+        RunFrames(frames);
         return std::exchange(backend.Audio().calls, {});
     }
 
-    ConsoleCapture console;
-    TemporaryFolder data;
-    ListeningBackend backend{{.dataFolder = data.Path()}};
-    Engine engine{backend, ORVO_TEST_CONTENT};
     const Ref<const AudioClip> second = MakeRef<AudioClip>(AudioClip{.seconds = 1});
     AudioSource& source = SceneObject::Create("speaker").Add<AudioSource>();
 };
@@ -98,6 +93,19 @@ TEST_F(AudioTest, OneShotsOverlapAndANullClipIsSilent)
     source.clip = nullptr;
     source.Play();
     EXPECT_THAT(Heard(100), ElementsAre("start 0.25", "start 1"));
+}
+
+TEST_F(AudioTest, AButtonSoundsAtTheStagesVolume)
+{
+    engine.Ui().AddPackage(std::string(ToolkitContent::PackageName), ToolkitContent::LoadFile);
+    const glm::vec2 point = ToolkitContent::Open("Gallery").Child("push").ScreenBounds().Centre();
+    for (const float volume : {1.0f, 0.25f, 0.0f}) {
+        engine.Ui().soundVolume = volume;
+        backend.Inject({InputEvent::Kind::TouchBegin, point});
+        backend.Inject({InputEvent::Kind::TouchEnd, point});
+    	RunFrames(1);
+    }
+    EXPECT_THAT(Heard(1), ElementsAre("start 1", "start 0.25", "start 0"));
 }
 
 }

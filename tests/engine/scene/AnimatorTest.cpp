@@ -5,7 +5,6 @@
 #include "engine/scene/templates/ObjectDescription.h"
 
 namespace Orvo {
-
 namespace {
 
 using AnimatorTest = SceneTest;
@@ -53,6 +52,24 @@ TEST_F(AnimatorTest, AStateLoopsAndItsAlphaMultipliesDownTheTree)
     RunFrames(2);
 }
 
+TEST_F(AnimatorTest, WithoutADefaultAClipWaitsWhileInactiveAndEndsOnTime)
+{
+    const JsonNode clips = JsonNode::Parse(
+        R"({"clips": {"fade": {"tracks": [{"property": "alpha", "keys": [[0, 0], [0.5, 1]]}]}}})", "clips");
+    SceneObject& card = SceneObject::Create("card");
+    auto& animator = card.Add<Animator>();
+    animator.animations = MakeRef<AnimationSet>(AnimationSet::Read(clips, {}));
+    animator.Play("fade");
+    RunFrames(15);
+    card.SetActive(false);
+    RunFrames(60);
+    card.SetActive(true);
+    RunFrames(14);
+    EXPECT_NEAR(card.alpha, 29.0 / 30, 1e-4);
+    RunFrames(1);
+    EXPECT_EQ(card.alpha, 1);
+}
+
 TEST_F(AnimatorTest, AMalformedTemplateNamesTheMember)
 {
     const auto withTrack = [](const std::string& track) {
@@ -76,7 +93,7 @@ TEST_F(AnimatorTest, AMalformedTemplateNamesTheMember)
     };
     for (const auto& [json, member] : cases) {
         const JsonNode node = JsonNode::Parse(json, "Bad.prefab.json");
-        EXPECT_THAT([&] { (void)ObjectDescription::Read(node, *engine.Packages().Builtin()); },
+        EXPECT_THAT([&] { std::ignore = ObjectDescription::Read(node, *engine.Packages().Builtin()); },
                     testing::ThrowsMessage<Exception>(
                         testing::AllOf(testing::HasSubstr("Bad.prefab.json"), testing::HasSubstr(member))))
             << json;
@@ -84,5 +101,4 @@ TEST_F(AnimatorTest, AMalformedTemplateNamesTheMember)
 }
 
 }
-
 }

@@ -7,7 +7,6 @@
 #include <utility>
 
 namespace Orvo {
-
 namespace {
 
 using testing::ElementsAre;
@@ -87,9 +86,9 @@ TEST_F(SceneGraphTest, RefusesWhatCannotBeDone)
     EXPECT_THROW(top.SetParent(top), Exception);
     EXPECT_THROW(top.MoveUnder(below), Exception);
     EXPECT_FALSE(top.Parent());
-    EXPECT_THROW((void)top.ChildAt(1), Exception);
-    EXPECT_THROW((void)top.Child("nobody"), Exception);
-    EXPECT_THAT([&] { (void)top.Get<Camera>(); }, ThrowsMessage<Exception>(HasSubstr("Camera")));
+    EXPECT_THROW(std::ignore = top.ChildAt(1), Exception);
+    EXPECT_THROW(std::ignore = top.Child("nobody"), Exception);
+    EXPECT_THAT([&] { std::ignore = top.Get<Camera>(); }, ThrowsMessage<Exception>(HasSubstr("Camera")));
     EXPECT_THROW(SceneObject::Instantiate(nullptr), Exception);
 }
 
@@ -190,5 +189,4 @@ TEST_F(SceneGraphTest, ANewSceneReplacesAllThatIsNeitherKeptNorLent)
 }
 
 }
-
 }

@@ -4,19 +4,9 @@
 #include "engine/draw/DrawList.h"
 #include "engine/scene/SceneGraph.h"
 #include "engine/scene/attachments/SpriteRenderer.h"
-
-#include <glm/geometric.hpp>
-#include <gmock/gmock.h>
+#include "support/IsNear.h"
 
 namespace Orvo {
-
-MATCHER_P(IsNear, expected, "")
-{
-    for (int axis = 0; axis < arg.length(); ++axis) {
-        *result_listener << arg[axis] << ' ';
-    }
-    return glm::distance(arg, expected) < 1e-3f;
-}
 
 // Makes scene objects from the Showcase assets, and draws them a unit to 100 pixels.
 class SceneTest : public EngineFixture {

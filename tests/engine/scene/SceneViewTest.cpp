@@ -5,7 +5,6 @@
 #include <set>
 
 namespace Orvo {
-
 namespace {
 
 using testing::ElementsAre;
@@ -118,5 +117,4 @@ TEST_F(SceneViewTest, TheShowcaseDissolvesAndDarkensOnlyTowardTheCorners)
 }
 
 }
-
 }

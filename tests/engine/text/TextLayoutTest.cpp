@@ -1,7 +1,9 @@
 #include "engine/text/TextLayout.h"
 
 #include "core/Exception.h"
-#include "engine/scene/SceneTest.h"
+#include "engine/EngineFixture.h"
+#include "engine/draw/DrawList.h"
+#include "support/IsNear.h"
 #include "engine/text/FontRegistry.h"
 #include "engine/text/RichText.h"
 
@@ -10,7 +12,6 @@
 #include <set>
 
 namespace Orvo {
-
 namespace {
 
 constexpr glm::vec2 NoBox{TextLayout::Unbounded};
@@ -145,5 +146,4 @@ TEST_F(TextLayoutTest, AFullAtlasReusesItsPagesAndLosesNoGlyph)
 }
 
 }
-
 }

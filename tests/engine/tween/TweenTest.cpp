@@ -2,15 +2,16 @@
 
 #include "core/Exception.h"
 #include "engine/animation/Keyframes.h"
-#include "engine/scene/SceneTest.h"
+#include "engine/EngineFixture.h"
+#include "engine/scene/SceneObject.h"
+#include "support/IsNear.h"
 #include "engine/tween/TweenRunner.h"
 
 namespace Orvo {
-
 namespace {
 
 using testing::ElementsAre;
-using TweenTest = SceneTest;
+using TweenTest = EngineFixture;
 
 TEST(EaseTest, EveryCurveRunsFromZeroToOneWithoutAJump)
 {
@@ -151,5 +152,4 @@ TEST_F(TweenTest, AFaultInACallbackIsLoggedAndStopsNothing)
 }
 
 }
-
 }

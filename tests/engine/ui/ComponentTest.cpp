@@ -91,7 +91,7 @@ TEST_F(ComponentTest, FindsTheNearestChildAndRefusesWhatCannotBe)
     EXPECT_FALSE(dialog.FindChild<Button>("title"));
     EXPECT_FALSE(Ui().CreateObject("UIMainPackage", "Lost"));
     EXPECT_FALSE(Ui().CreateObjectFromUrl("Dialog"));
-    EXPECT_THAT([&] { (void)dialog.Child("lost"); }, ThrowsMessage<Exception>(HasSubstr("lost")));
+    EXPECT_THAT([&] { std::ignore = dialog.Child("lost"); }, ThrowsMessage<Exception>(HasSubstr("lost")));
     EXPECT_THROW(box.AddChild(dialog), Exception);
     EXPECT_THROW(Ui().AddPackage("Lost", ToolkitContent::LoadFile), Exception);
 }

@@ -55,7 +55,8 @@ void Apply(SceneObject& target, AnimatedProperty property, glm::vec4 value)
 void Animator::Play(std::string_view state)
 {
     if (!animations || !animations->clips.contains(state)) {
-        throw Exception(fmt::format("The animator of '{}' has no state '{}'", Owner().name, state));
+        throw KeyNotFoundException(
+            fmt::format(R"(the animator of "{}" has no state "{}")", Owner().name, state));
     }
     clip_ = animations->clips.find(state)->second;
     state_ = state;

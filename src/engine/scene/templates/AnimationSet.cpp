@@ -17,7 +17,7 @@ std::vector<std::string> ReadPath(const JsonNode& target, const ObjectDescriptio
     for (std::string name; std::getline(names, name, '/');) {
         const auto child = std::ranges::find(object->children, name, &ObjectDescription::name);
         if (child == object->children.end()) {
-            target.Fail("there is no child '" + name + "'");
+            target.Fail("there is no child \"" + name + '"');
         }
         object = &*child;
         path.push_back(name);

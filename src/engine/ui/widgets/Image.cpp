@@ -4,6 +4,7 @@
 #include "engine/draw/DrawList.h"
 #include "engine/ui/Stage.h"
 
+#include <fmt/format.h>
 #include <glm/common.hpp>
 
 #include <algorithm>
@@ -16,7 +17,7 @@ namespace Orvo {
 namespace {
 
 // Where a picture goes, and which part of the sprite it is.
-struct Placement {
+struct Framing {
     Rect area;
     Rect uv = DrawList::WholeSprite;
 };
@@ -27,7 +28,7 @@ struct Cuts {
     std::array<float, 4> uv;
 };
 
-Placement Fit(glm::vec2 box, glm::vec2 picture, ImageFit fit)
+Framing Fit(glm::vec2 box, glm::vec2 picture, ImageFit fit)
 {
     const glm::vec2 ratio = box / picture;
     if (fit == ImageFit::Contain) {
@@ -46,14 +47,14 @@ glm::vec4 FitBorder(glm::vec4 border, glm::vec2 box)
     return border * std::min(share.x, share.y);
 }
 
-Cuts Cut(const Placement& placement, int axis, glm::vec4 border, glm::vec4 uvBorder)
+Cuts Cut(const Framing& framing, int axis, glm::vec4 border, glm::vec4 uvBorder)
 {
     const auto edges = [axis](const Rect& rect, glm::vec4 inset) {
         const float start = rect.position[axis];
         const float end = rect.End()[axis];
         return std::array{start, start + inset[axis], end - inset[axis + 2], end};
     };
-    return {edges(placement.area, border), edges(placement.uv, uvBorder)};
+    return {edges(framing.area, border), edges(framing.uv, uvBorder)};
 }
 
 // Moves the cuts onto whole pixels of the output, where slices and neighbouring tiles meet without a seam.
@@ -100,12 +101,12 @@ void DrawSlices(DrawList& list, const DrawContext& context, const Sprite& sprite
 // A fan from the centre, clockwise from the top. It has a spoke at every eighth of a turn, and so at every
 // corner.
 void DrawSector(DrawList& list, const DrawContext& context, const Sprite& sprite, Material material,
-                const Placement& placement, float share)
+                const Framing& framing, float share)
 {
     constexpr int Spokes = 8;
     const auto vertex = [&](glm::vec2 fromCentre) {
-        return MeshVertex{placement.area.Centre() + fromCentre * placement.area.size,
-                          placement.uv.Centre() + fromCentre * placement.uv.size, Color()};
+        return MeshVertex{framing.area.Centre() + fromCentre * framing.area.size,
+                          framing.uv.Centre() + fromCentre * framing.uv.size, Color()};
     };
     std::vector<MeshVertex> vertices{vertex({0, 0}), vertex({0, -0.5f})};
     std::vector<int> indices;
@@ -135,7 +136,7 @@ void Image::SetUrl(std::string_view url)
     url_ = url;
     sprite_ = GetStage().FindImage(url_);
     if (!sprite_ && !url_.empty()) {
-        Log::Warning("There is no image \"" + url_ + "\" for \"" + name + '"');
+        Log::Warning(fmt::format(R"(There is no image "{}" for "{}")", url_, name));
     }
 }
 
@@ -156,17 +157,17 @@ void Image::DrawContent(DrawList& list, const DrawContext& context)
         own.transform = own.transform * Affine{{-1, 0}, {0, 1}, {Size().x, 0}};
     }
     const Material material = style_.additive ? Material::Additive : Material::Plain;
-    const Placement placement = Fit(Size(), sprite_->size, style_.fit);
+    const Framing framing = Fit(Size(), sprite_->size, style_.fit);
     if (style_.fill == ImageFill::Radial && share < 1) {
-        DrawSector(list, own, *sprite_, material, placement, share);
+        DrawSector(list, own, *sprite_, material, framing, share);
         return;
     }
 
     const glm::vec4 border = style_.fit == ImageFit::Stretch ? sprite_->border : glm::vec4(0);
     const glm::vec4 uvBorder = border / glm::vec4(sprite_->size, sprite_->size);
     const glm::vec4 drawnBorder = FitBorder(border, Size());
-    Cuts across = Cut(placement, 0, drawnBorder, uvBorder);
-    Cuts down = Cut(placement, 1, drawnBorder, uvBorder);
+    Cuts across = Cut(framing, 0, drawnBorder, uvBorder);
+    Cuts down = Cut(framing, 1, drawnBorder, uvBorder);
     if (const Affine& toOutput = own.transform; toOutput.x.y == 0 && toOutput.y.x == 0) {
         Snap(across, toOutput.x.x, toOutput.origin.x);
         Snap(down, toOutput.y.y, toOutput.origin.y);

@@ -18,7 +18,6 @@ public:
     [[nodiscard]] const std::string& Url() const { return url_; }
     // "ui://<package>/<image>". An empty URL shows nothing, and so does an unknown one, with a warning.
     void SetUrl(std::string_view url);
-    [[nodiscard]] const Ref<const Sprite>& GetSprite() const { return sprite_; }
 
     float fillAmount = 1;
 

@@ -49,7 +49,7 @@ Panel& ListView::TakeFromPool()
     if (item) {
         item->Dispose();
     }
-    throw Exception("The item of the list \"" + name + "\" is missing or is not a panel");
+    throw InvalidOperationException("the item of the list \"" + name + "\" is missing or is not a panel");
 }
 
 void ListView::RemoveChildrenToPool()

@@ -83,16 +83,16 @@ Widget* Panel::Nearest(std::string_view name) const
 
 void Panel::ThrowNoChild(std::string_view name) const
 {
-    throw Exception(Nearest(name)
-                        ? fmt::format(R"(The widget "{}" in "{}" is of another type)", name, this->name)
-                        : fmt::format(R"(There is no widget "{}" in "{}")", name, this->name));
+    throw KeyNotFoundException(
+        Nearest(name) ? fmt::format(R"(the widget "{}" in "{}" is of another type)", name, this->name)
+                      : fmt::format(R"(there is no widget "{}" in "{}")", name, this->name));
 }
 
 Widget& Panel::ChildAt(int index) const
 {
     if (index < 0 || index >= ChildCount()) {
-        throw Exception(
-            fmt::format(R"(There is no child {} among the {} of "{}")", index, ChildCount(), name));
+        throw IndexOutOfRangeException(
+            fmt::format(R"(there is no child {} among the {} of "{}")", index, ChildCount(), name));
     }
     return *children_[index];
 }
@@ -105,11 +105,12 @@ void Panel::AddChild(Widget& child)
 void Panel::AddChildAt(Widget& child, int index)
 {
     if (IsInside(child)) {
-        throw Exception(fmt::format(R"(The widget "{}" cannot be put inside itself)", child.name));
+        throw InvalidOperationException(
+            fmt::format(R"(the widget "{}" cannot be put inside itself)", child.name));
     }
     if (index < 0 || index > ChildCount()) {
-        throw Exception(
-            fmt::format(R"(There is no place {} among the {} of "{}")", index, ChildCount(), name));
+        throw IndexOutOfRangeException(
+            fmt::format(R"(there is no place {} among the {} of "{}")", index, ChildCount(), name));
     }
     if (child.IsDestroyed()) {
         return;
@@ -150,7 +151,7 @@ Transition& Panel::GetTransition(std::string_view name) const
 {
     const auto found = transitions_.find(name);
     if (found == transitions_.end()) {
-        throw Exception(fmt::format(R"(There is no transition "{}" in "{}")", name, this->name));
+        throw KeyNotFoundException(fmt::format(R"(there is no transition "{}" in "{}")", name, this->name));
     }
     return *found->second;
 }
