@@ -103,7 +103,7 @@ TEST_F(AudioTest, AButtonSoundsAtTheStagesVolume)
         engine.Ui().soundVolume = volume;
         backend.Inject({InputEvent::Kind::TouchBegin, point});
         backend.Inject({InputEvent::Kind::TouchEnd, point});
-    	RunFrames(1);
+        RunFrames(1);
     }
     EXPECT_THAT(Heard(1), ElementsAre("start 1", "start 0.25", "start 0"));
 }

@@ -3,9 +3,9 @@
 #include "core/Exception.h"
 #include "engine/EngineFixture.h"
 #include "engine/draw/DrawList.h"
-#include "support/IsNear.h"
 #include "engine/text/FontRegistry.h"
 #include "engine/text/RichText.h"
+#include "support/IsNear.h"
 
 #include <glm/common.hpp>
 

@@ -1,11 +1,11 @@
 #include "engine/tween/Tween.h"
 
 #include "core/Exception.h"
-#include "engine/animation/Keyframes.h"
 #include "engine/EngineFixture.h"
+#include "engine/animation/Keyframes.h"
 #include "engine/scene/SceneObject.h"
-#include "support/IsNear.h"
 #include "engine/tween/TweenRunner.h"
+#include "support/IsNear.h"
 
 namespace Orvo {
 namespace {
