@@ -7,7 +7,7 @@
 #include "app/record/UserDataSystem.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Stage.h"
-#include "engine/ui/widgets/Loader.h"
+#include "engine/ui/widgets/pictures/Loader.h"
 #include "ui/guide/UIGuideHelper.h"
 #include "ui/window/UIContent.h"
 

@@ -5,9 +5,9 @@
 #include "engine/scene/SceneGraph.h"
 #include "engine/ui/Stage.h"
 #include "engine/ui/widgets/Button.h"
-#include "engine/ui/widgets/Image.h"
 #include "engine/ui/widgets/ListView.h"
 #include "engine/ui/widgets/TextField.h"
+#include "engine/ui/widgets/pictures/Image.h"
 
 #include <glm/common.hpp>
 

@@ -2,8 +2,8 @@
 
 #include "engine/ui/widgets/Button.h"
 #include "engine/ui/widgets/ListView.h"
-#include "engine/ui/widgets/Loader.h"
 #include "engine/ui/widgets/TextField.h"
+#include "engine/ui/widgets/pictures/Loader.h"
 #include "ui/window/UIView.h"
 
 namespace Orvo {

@@ -3,7 +3,7 @@
 #include "app/DataMgr.h"
 #include "app/config/ConfigRows.h"
 #include "app/record/UserDataSystem.h"
-#include "engine/ui/widgets/Loader.h"
+#include "engine/ui/widgets/pictures/Loader.h"
 #include "ui/window/Counter.h"
 #include "ui/window/UIContent.h"
 

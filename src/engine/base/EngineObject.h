@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <typeinfo>
 
 namespace Orvo {
 
@@ -23,6 +24,11 @@ protected:
     void Retire();
 
 private:
+    template <typename>
+    friend class Handle;
+
+    [[noreturn]] static void ThrowGone(const std::type_info& type, bool empty);
+
     bool destroyed_ = false;
 };
 

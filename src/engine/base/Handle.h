@@ -4,13 +4,8 @@
 
 #include <concepts>
 #include <memory>
-#include <typeinfo>
 
 namespace Orvo {
-
-namespace Detail {
-[[noreturn]] void ThrowDeadHandle(const std::type_info& type, bool empty);
-}
 
 // Points at an engine object without owning it. It tests false from the moment the object is destroyed,
 // can still be used until the end of that frame, and throws when used after that.
@@ -36,7 +31,7 @@ public:
     T& operator*() const
     {
         if (life_.expired()) {
-            Detail::ThrowDeadHandle(typeid(T), object_ == nullptr);
+            EngineObject::ThrowGone(typeid(T), object_ == nullptr);
         }
         return *object_;
     }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/text/TextStyle.h"
-#include "engine/text/Typesetting.h"
+#include "engine/text/typesetting/Typesetting.h"
 
 #include <cstdint>
 #include <limits>

@@ -9,9 +9,9 @@
 #include "engine/ui/widgets/Button.h"
 #include "engine/ui/widgets/Holder.h"
 #include "engine/ui/widgets/ListView.h"
-#include "engine/ui/widgets/Loader.h"
-#include "engine/ui/widgets/Shade.h"
 #include "engine/ui/widgets/TextField.h"
+#include "engine/ui/widgets/pictures/Loader.h"
+#include "engine/ui/widgets/pictures/Shade.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/scene/SceneObject.h"
-#include "engine/scene/attachments/SpriteRenderer.h"
+#include "engine/scene/renderers/SpriteRenderer.h"
 #include "engine/tween/Tween.h"
 #include "table/deck/CardImage.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/entity/Entity.h"
-#include "engine/scene/attachments/Label.h"
+#include "engine/scene/renderers/Label.h"
 #include "table/deck/Card.h"
 
 #include <array>

@@ -3,7 +3,7 @@
 #include "app/record/UserDataSystem.h"
 #include "app/sound/SoundManageSystem.h"
 #include "core/log/Log.h"
-#include "engine/ui/widgets/Loader.h"
+#include "engine/ui/widgets/pictures/Loader.h"
 #include "table/seat/Hand.h"
 #include "ui/gameplay/UIGamePlaySystem.h"
 #include "ui/guide/UIGuideHelper.h"

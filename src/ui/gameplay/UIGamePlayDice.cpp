@@ -6,7 +6,7 @@
 #include "core/random/RandomGenerator.h"
 #include "engine/scene/attachments/Animator.h"
 #include "engine/tween/Tween.h"
-#include "engine/ui/widgets/Image.h"
+#include "engine/ui/widgets/pictures/Image.h"
 #include "ui/gameplay/UIGamePlaySystem.h"
 #include "ui/guide/UIGuideHelper.h"
 #include "ui/window/UIContent.h"

@@ -1,6 +1,6 @@
 #include "ui/shop/UIReward.h"
 
-#include "engine/ui/widgets/Loader.h"
+#include "engine/ui/widgets/pictures/Loader.h"
 #include "ui/shop/UIRewardHelper.h"
 #include "ui/window/Counter.h"
 #include "ui/window/UIContent.h"

@@ -4,7 +4,7 @@
 #include "app/Saturate.h"
 #include "app/config/Tables.h"
 #include "app/record/UserDataSystem.h"
-#include "engine/ui/widgets/Loader.h"
+#include "engine/ui/widgets/pictures/Loader.h"
 #include "ui/window/Counter.h"
 #include "ui/window/UIContent.h"
 

@@ -3,7 +3,7 @@
 #include "engine/EngineFixture.h"
 #include "engine/draw/DrawList.h"
 #include "engine/scene/SceneGraph.h"
-#include "engine/scene/attachments/SpriteRenderer.h"
+#include "engine/scene/renderers/SpriteRenderer.h"
 #include "support/IsNear.h"
 
 namespace Orvo {

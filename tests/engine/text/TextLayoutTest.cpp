@@ -4,7 +4,7 @@
 #include "engine/EngineFixture.h"
 #include "engine/draw/DrawList.h"
 #include "engine/text/FontRegistry.h"
-#include "engine/text/RichText.h"
+#include "engine/text/typesetting/RichText.h"
 #include "support/IsNear.h"
 
 #include <glm/common.hpp>

@@ -2,8 +2,8 @@
 #include "engine/assets/JsonNode.h"
 #include "engine/ui/ToolkitTest.h"
 #include "engine/ui/package/ComponentReader.h"
-#include "engine/ui/widgets/Loader.h"
 #include "engine/ui/widgets/TextField.h"
+#include "engine/ui/widgets/pictures/Loader.h"
 
 namespace Orvo {
 namespace {

@@ -1,6 +1,6 @@
 #include "engine/draw/DrawList.h"
 #include "engine/ui/ToolkitTest.h"
-#include "engine/ui/widgets/Image.h"
+#include "engine/ui/widgets/pictures/Image.h"
 
 #include <cmath>
 

@@ -2,7 +2,7 @@
 
 #include "core/Exception.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/scene/attachments/SpriteRenderer.h"
+#include "engine/scene/renderers/SpriteRenderer.h"
 
 #include <fmt/format.h>
 

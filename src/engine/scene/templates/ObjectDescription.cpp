@@ -5,11 +5,11 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/attachments/Animator.h"
 #include "engine/scene/attachments/Camera.h"
-#include "engine/scene/attachments/Cube.h"
-#include "engine/scene/attachments/Label.h"
-#include "engine/scene/attachments/ParticleEmitter.h"
-#include "engine/scene/attachments/SpriteRenderer.h"
 #include "engine/scene/attachments/Volume.h"
+#include "engine/scene/renderers/Cube.h"
+#include "engine/scene/renderers/Label.h"
+#include "engine/scene/renderers/ParticleEmitter.h"
+#include "engine/scene/renderers/SpriteRenderer.h"
 #include "engine/scene/templates/AnimationSet.h"
 
 #include <fmt/format.h>

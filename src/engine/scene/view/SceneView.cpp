@@ -2,7 +2,7 @@
 
 #include "engine/assets/Sprite.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/scene/attachments/Renderer.h"
+#include "engine/scene/renderers/Renderer.h"
 
 #include <glm/common.hpp>
 

@@ -4,8 +4,8 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/Stage.h"
 #include "engine/ui/package/WidgetSpec.h"
-#include "engine/ui/widgets/Image.h"
 #include "engine/ui/widgets/TextField.h"
+#include "engine/ui/widgets/pictures/Image.h"
 
 namespace Orvo {
 

@@ -3,7 +3,7 @@
 #include "core/Ref.h"
 #include "engine/assets/Sprite.h"
 #include "engine/draw/Material.h"
-#include "engine/scene/attachments/Renderer.h"
+#include "engine/scene/renderers/Renderer.h"
 
 namespace Orvo {
 

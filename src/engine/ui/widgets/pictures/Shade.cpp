@@ -1,4 +1,4 @@
-#include "engine/ui/widgets/Shade.h"
+#include "engine/ui/widgets/pictures/Shade.h"
 
 #include "engine/draw/DrawList.h"
 #include "engine/ui/package/WidgetSpec.h"

@@ -1,4 +1,4 @@
-#include "engine/scene/attachments/SpriteRenderer.h"
+#include "engine/scene/renderers/SpriteRenderer.h"
 
 #include "engine/scene/view/Dissolve.h"
 #include "engine/scene/view/Placement.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/ui/widgets/Image.h"
+#include "engine/ui/widgets/pictures/Image.h"
 
 namespace Orvo {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/scene/attachments/Renderer.h"
+#include "engine/scene/renderers/Renderer.h"
 #include "engine/text/TextLayout.h"
 
 #include <string>

@@ -1,4 +1,4 @@
-#include "engine/scene/attachments/ParticleEmitter.h"
+#include "engine/scene/renderers/ParticleEmitter.h"
 
 #include "engine/Engine.h"
 #include "engine/scene/SceneGraph.h"

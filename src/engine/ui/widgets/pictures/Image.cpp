@@ -1,4 +1,4 @@
-#include "engine/ui/widgets/Image.h"
+#include "engine/ui/widgets/pictures/Image.h"
 
 #include "core/log/Log.h"
 #include "engine/draw/DrawList.h"

@@ -1,4 +1,4 @@
-#include "engine/scene/attachments/Cube.h"
+#include "engine/scene/renderers/Cube.h"
 
 #include "engine/scene/view/Placement.h"
 

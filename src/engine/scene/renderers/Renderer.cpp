@@ -1,4 +1,4 @@
-#include "engine/scene/attachments/Renderer.h"
+#include "engine/scene/renderers/Renderer.h"
 
 #include "engine/scene/view/SceneView.h"
 

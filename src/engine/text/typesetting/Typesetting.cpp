@@ -1,7 +1,7 @@
-#include "engine/text/Typesetting.h"
+#include "engine/text/typesetting/Typesetting.h"
 
 #include "engine/text/Font.h"
-#include "engine/text/RichText.h"
+#include "engine/text/typesetting/RichText.h"
 
 #include <algorithm>
 #include <cmath>

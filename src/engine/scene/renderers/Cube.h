@@ -2,7 +2,7 @@
 
 #include "core/Ref.h"
 #include "engine/assets/Sprite.h"
-#include "engine/scene/attachments/Renderer.h"
+#include "engine/scene/renderers/Renderer.h"
 
 #include <array>
 

@@ -1,4 +1,4 @@
-#include "engine/scene/attachments/Label.h"
+#include "engine/scene/renderers/Label.h"
 
 #include "engine/scene/view/Placement.h"
 

@@ -1,4 +1,4 @@
-#include "engine/text/RichText.h"
+#include "engine/text/typesetting/RichText.h"
 
 #include "core/text/Utf8.h"
 

@@ -4,7 +4,7 @@
 #include "engine/animation/Playback.h"
 #include "engine/assets/Sprite.h"
 #include "engine/draw/Material.h"
-#include "engine/scene/attachments/Renderer.h"
+#include "engine/scene/renderers/Renderer.h"
 
 #include <cstdint>
 
