@@ -175,7 +175,7 @@ int TcpSocket::Release()
 void TcpSocket::Close()
 {
     error_code ignored;
-    state_->socket.close(ignored);
+    std::ignore = state_->socket.close(ignored);
 }
 
 struct TcpListener::State : std::enable_shared_from_this<State> {
@@ -232,7 +232,7 @@ TcpListener::TcpListener(SocketLoop& loop, const IPEndPoint& endPoint, Accepted 
 TcpListener::~TcpListener()
 {
     error_code ignored;
-    state_->acceptor.close(ignored);
+    std::ignore = state_->acceptor.close(ignored);
 }
 
 void TcpListener::AcceptAsync()

@@ -19,6 +19,11 @@ TService::TService(const IPEndPoint& ipEndPoint, Orvo::ServiceType serviceType)
     ServiceType = serviceType;
 }
 
+TService::~TService()
+{
+    Log::Guard([this] { Dispose(); });
+}
+
 void TService::Dispose()
 {
     acceptor_ = nullptr;

@@ -28,7 +28,7 @@ public:
     // A service that also listens, or throws. Peers wait in the backlog until its first update, when it
     // has the id under which to report them.
     TService(const IPEndPoint& ipEndPoint, Orvo::ServiceType serviceType);
-    ~TService() override { Dispose(); }
+    ~TService() override;
 
     void Dispose() override;
     void Update() override;

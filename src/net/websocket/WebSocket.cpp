@@ -1,6 +1,7 @@
 #include "net/websocket/WebSocket.h"
 
 #include "core/Exception.h"
+#include "core/log/Log.h"
 #include "net/socket/SocketLoop.h"
 
 #include <boost/asio/io_context.hpp>
@@ -215,7 +216,7 @@ private:
     void CloseSocket()
     {
         error_code ignored;
-        stream_.next_layer().close(ignored);
+        std::ignore = stream_.next_layer().close(ignored);
         resolver_.cancel();
     }
 
@@ -246,7 +247,7 @@ WebSocket::WebSocket(SocketLoop& loop, TcpSocket& socket) : WebSocket(loop)
 
 WebSocket::~WebSocket()
 {
-    connection_->Abort();
+    Log::Guard([this] { connection_->Abort(); });
 }
 
 SocketWait WebSocket::ConnectAsync(Url url)
