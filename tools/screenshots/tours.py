@@ -182,6 +182,17 @@ def outcomes(studio):
         game.shot("outcome-rating")
 
 
+def long_hand(studio):
+    """A dealer's hand of seven cards, which reaches the shoe."""
+    with studio.game(_player()) as game:
+        game.tap("UIHall/btnHome")
+        _deal(game, [10, 2, 10, 2, 3, 2, 3, 4, 3])
+        _act(game, "Stand")
+        game.until(lambda: len(game.state()["table"]["dealer"]) == 7, "the dealer's seventh card")
+        game.wait(1300)
+        game.shot("table-8-long-hand")
+
+
 def _land(game, node, unseen):
     """Sees a landing through, and takes its pictures if it is the first of its kind."""
     window, button = ("UIMapCoin", "btnCollect") if node["item_id"] == COINS else ("UIMapAtlas", "btnMid")
@@ -250,5 +261,5 @@ def limits(studio):
 
 TOURS = {
     tour.__name__: tour
-    for tour in (hall, shop, collection, pictures, table, outcomes, board, tutorial, limits)
+    for tour in (hall, shop, collection, pictures, table, outcomes, long_hand, board, tutorial, limits)
 }

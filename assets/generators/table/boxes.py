@@ -8,7 +8,8 @@ from sketch.shapes import document, line, mirrored, outlined, path, place, slab
 
 from .parts import BOX_ORDER, CARD_ORDER, picture, prefab, sprite
 
-SHOE_AT = (2.25, 2.98)
+# As far out as a 9:21 screen allows, so that seven of the dealer's cards stay clear of the lid.
+SHOE_AT = (2.25, 3.04)
 SHOE_TURN = 58
 TRAY_AT = (-2.55, 2.98)
 # Where the table lays a discarded card, from the origin of the discard box.
@@ -30,7 +31,7 @@ def _shoe_picture(*shapes):
 
 
 def _shoe_lid():
-    lid = "M-102 14V-44A34 34 0 0 1-68-78H68A34 34 0 0 1 102-44V14Q96-14 62-16H-62Q-96-14-102 14Z"
+    lid = "M-102-4V-44A34 34 0 0 1-68-78H68A34 34 0 0 1 102-44V-4Q94-16 62-16H-62Q-94-16-102-4Z"
     return _shoe_picture(
         shadow(path(lid, BLACK), drop=5, softness=3, strength=0.55),
         path(lid, linear("#4a3180", "#21143f"), **outlined(DEEP_GOLD, 2.5)),

@@ -2,10 +2,10 @@
 
 from sketch.emblems import SUIT_COLOURS, suit
 from sketch.light import beams, glow
-from sketch.paint import radial
+from sketch.paint import darker, linear, radial
 from sketch.palette import (
-    BRASS, CREAM, GOLD_EDGE, IVORY, LAMPLIGHT, NIGHT, OLD_BRASS, PALE_GOLD, PLUM, RED, RED_EDGE, VELVET,
-    VIOLET, WHITE, WOOD,
+    BRASS, CREAM, GOLD_EDGE, LAMPLIGHT, NIGHT, OLD_BRASS, PALE_GOLD, PLUM, RED, RED_EDGE, VELVET, VIOLET,
+    WHITE, WOOD,
 )
 from sketch.shapes import circle, document, line, outlined, path, place, rect
 
@@ -49,6 +49,12 @@ def plate(fill, rim):
         rect(9, 8, 86, 84, "none", 20, **outlined(WHITE, 1.5), stroke_opacity=0.14),
         border="34 34 34 34",
     )
+
+
+def bubble_tail():
+    """What makes a cream plate a speech bubble. Its foot covers the plate's rim, whose middle is 80 down."""
+    sides = "M48 80Q44 36 6 6Q84 18 112 80"
+    return document(120, 88, path(sides + "V88H48Z", CREAM), line(sides, "#e9b23a", 3))
 
 
 def bar():
@@ -132,14 +138,14 @@ def spotlight_rim():
 
 
 def awning():
-    """The shop's striped awning."""
+    """The shop's striped awning. The taller the screen, the more of it comes out from under the bar."""
     stripes = []
     for index in range(15):
-        x = index * 70
-        outline = f"M{x} 0h70v44a35 30 0 0 1-70 0Z"
+        outline = f"M{index * 70} 0h70v184a35 30 0 0 1-70 0Z"
+        colour = CREAM if index % 2 else "#f0585a"
         stripes.append(place(0, 8, path(outline, NIGHT, opacity=0.3)))
-        stripes.append(path(outline, IVORY if index % 2 else RED))
-    return document(1050, 84, *stripes, rect(0, 0, 1050, 14, NIGHT, opacity=0.25))
+        stripes.append(path(outline, linear(darker(colour, 0.3), (0.75, colour), darker(colour, 0.12))))
+    return document(1050, 224, stripes)
 
 
 def shelf():
@@ -164,6 +170,7 @@ def sprites():
     yield "panel_plate", plate(VELVET, BRASS)
     yield "panel_card", plate(VIOLET, BRASS)
     yield "panel_bubble", plate(CREAM, OLD_BRASS)
+    yield "panel_bubble_tail", bubble_tail()
     yield "panel_rim", document(
         64, 64, rect(3, 3, 58, 58, "none", 12, **outlined(BRASS, 6)), border="20 20 20 20"
     )
@@ -177,8 +184,8 @@ def sprites():
     yield "panel_spotlight", spotlight_rim()
     yield "panel_awning", awning()
     yield "panel_shelf", shelf()
-    yield "meter_track", document(148, 20, rect(0, 0, 148, 20, NIGHT, 10, opacity=0.85))
-    yield "meter_fill", document(142, 14, rect(0, 0, 142, 14, BRASS, 7))
+    yield "meter_track", document(110, 20, rect(0, 0, 110, 20, NIGHT, 10, opacity=0.85))
+    yield "meter_fill", document(104, 14, rect(0, 0, 104, 14, BRASS, 7))
     yield "strike_line", document(96, 16, line("M3 12L93 4", "#ff5a5f", 3))
     yield "soft_glow", document(128, 128, glow(64, 64, 64, 64, LAMPLIGHT, 1), max_scale=1)
     yield "soft_rays", rays()

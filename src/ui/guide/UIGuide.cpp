@@ -78,6 +78,7 @@ void UIGuideSystem::ShowTips(UIGuide& self)
 
     if (step.id == GuideStep::PictureWon) {
         self.npc->visible = false;
+        self.tipCom->Child("pictureFrame").visible = true;
         UIContent::ShowAnimatedPicture(self.mPanel->Child<Holder>("altas"), Tutorial::Picture);
     }
 }
