@@ -32,7 +32,8 @@ def rasterise_jpeg(svg, width, height):
 
 
 def rasterise_palette_png(svg, width, height):
-    return _run(["pngquant", f"--speed={PALETTE_SPEED}", "--strip", "-"], rasteriser.to_png(svg, width, height))
+    true_colour = rasteriser.to_png(svg, width, height)
+    return _run(["pngquant", f"--speed={PALETTE_SPEED}", "--strip", "-"], true_colour)
 
 
 # For each `data-format`, the file's extension and what makes the file.
