@@ -76,8 +76,21 @@ std::string TimeText(double nanoseconds)
 }
 
 // Prints the result, with remarks on standard error, and tells whether the target was met.
+bool Report(const Comparison& comparison, const Times& times)
+{
+    fmt::print("{} ours={} peer={} ratio={:.2f}\n", comparison.name, TimeText(times.ours), TimeText(times.peer), times.Ratio());
+    std::fflush(stdout);
+    if (times.Ratio() > comparison.maxRatio) {
+        fmt::print(stderr, "  above the target of {}\n", comparison.maxRatio);
+    }
+    return times.Ratio() <= comparison.maxRatio;
+}
+
 bool Run(const Comparison& comparison)
 {
+    if (comparison.measure) {
+        return Report(comparison, comparison.measure());
+    }
     Side ours{comparison.ours, comparison};
     Side peer{comparison.peer, comparison};
     for (int turn = 0; turn < Turns; ++turn) {
@@ -89,17 +102,11 @@ bool Run(const Comparison& comparison)
         }
     }
 
-    const double ratio = ours.bestNanoseconds / peer.bestNanoseconds;
-    fmt::print("{} ours={} peer={} ratio={:.2f}\n", comparison.name, TimeText(ours.bestNanoseconds),
-               TimeText(peer.bestNanoseconds), ratio);
-    std::fflush(stdout);
+    const bool fastEnough = Report(comparison, {ours.bestNanoseconds, peer.bestNanoseconds});
     if (ours.allocations) {
         fmt::print(stderr, "  allocations once warm: {}\n", *ours.allocations);
     }
-    if (ratio > comparison.maxRatio) {
-        fmt::print(stderr, "  above the target of {}\n", comparison.maxRatio);
-    }
-    return ratio <= comparison.maxRatio && (!comparison.allocationFree || ours.allocations == 0.0);
+    return fastEnough && (!comparison.allocationFree || ours.allocations == 0.0);
 }
 
 }

@@ -8,6 +8,14 @@
 
 namespace Orvo {
 
+// In nanoseconds.
+struct Times {
+    [[nodiscard]] double Ratio() const { return ours / peer; }
+
+    double ours = 0;
+    double peer = 0;
+};
+
 // Two benchmarks whose times for one iteration are set against each other in the same run.
 struct Comparison {
     std::string name;
@@ -25,6 +33,9 @@ struct Comparison {
 
     // Each side reports its own time with SetIterationTime, and does one long iteration in a turn.
     bool selfTimed = false;
+
+    // In place of the two benchmarks, for what is not the mean of a loop: takes both times itself.
+    std::function<Times()> measure;
 };
 
 // The whole of a benchmark program's main. It runs the comparisons that the arguments name, or all,
