@@ -117,11 +117,10 @@ void Tour::VisitCollection()
 
 void Tour::VisitPopUps()
 {
-    for (const char* control :
-         {"UIHall/btn_menu", "UIHall/btn_mail", "UIMail/btnClose", "UIHall/btn_menu", "UIHall/btn_setting",
-          "UISetting/btnClose", "UIHall/btnFirstPay", "UIFirstPay/btnBuy", "UIReward/btnCollect",
-          "UIHall/btnShop", "UIShop/btnTab", "UIShop/diceList/1/btnBuy", "UIReward/btnCollect",
-          "UIShop/btnHome"}) {
+    for (const char* control : {"UIHall/btn_menu", "UIHall/btn_mail", "UIMail/btnClose", "UIHall/btn_menu",
+                                "UIHall/btn_setting", "UISetting/btnClose", "UIHall/btnFirstPay",
+                                "UIFirstPay/btnBuy", "UIReward/btnCollect", "UIHall/btnShop", "UIShop/btnTab",
+                                "UIShop/diceList/1/btnBuy", "UIReward/btnCollect", "UIShop/btnHome"}) {
         Tap(control);
     }
 }

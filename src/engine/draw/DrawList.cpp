@@ -157,7 +157,7 @@ void DrawList::AddQuad(Paint paint, const Rect& area, const Rect& uv, const Draw
     };
     const std::array corners{corner({0, 0}), corner({1, 0}), corner({1, 1}), corner({0, 1})};
 
-    DrawBatch item{paint, bounds, vertices_.size()};
+    DrawBatch item{.paint = paint, .bounds = bounds, .first = vertices_.size(), .upright = upright};
     if (upright) {
         vertices_.insert(vertices_.end(),
                          {corners[0], corners[1], corners[2], corners[0], corners[2], corners[3]});
@@ -215,6 +215,12 @@ void DrawList::AddMesh(const Sprite* sprite, std::span<const MeshVertex> vertice
     items_.push_back({paint, BoundsOf(added), first, added.size()});
 }
 
+void DrawList::AddTriangles(const Paint& paint, std::span<const DrawVertex> vertices)
+{
+    items_.push_back({paint, BoundsOf(vertices), vertices_.size(), vertices.size()});
+    vertices_.insert(vertices_.end(), vertices.begin(), vertices.end());
+}
+
 void DrawList::AddTriangle(const DrawVertex& a, const DrawVertex& b, const DrawVertex& c, const Rect& clip)
 {
     const Rect bounds = BoundsOf(std::array{a, b, c});
@@ -252,6 +258,7 @@ std::vector<DrawBatch> DrawList::Batches() const
             const glm::vec2 start = glm::min(last->bounds.position, item.bounds.position);
             last->bounds = {start, glm::max(last->bounds.End(), item.bounds.End()) - start};
             last->count += item.count;
+            last->upright = false;
         } else {
             batches.push_back(item);
         }

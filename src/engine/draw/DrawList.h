@@ -56,6 +56,8 @@ struct DrawBatch {
     Rect bounds;
     size_t first = 0;
     size_t count = 0;
+    // It is just its bounds in one colour, with the top left corner first and the bottom right one third.
+    bool upright = false;
 };
 
 // One frame's textured triangles in drawing order: the only road to the screen. It drops what cannot be
@@ -81,6 +83,9 @@ public:
     // here that material is the same as the plain one.
     void AddMesh(const Sprite* sprite, std::span<const MeshVertex> vertices, std::span<const int> indices,
                  const DrawContext& context, Material material = Material::Plain);
+
+    // Finished triangles, at least one, as they are.
+    void AddTriangles(const Paint& paint, std::span<const DrawVertex> vertices);
 
     [[nodiscard]] glm::ivec2 OutputSize() const { return outputSize_; }
     [[nodiscard]] std::span<const DrawVertex> Vertices() const { return vertices_; }

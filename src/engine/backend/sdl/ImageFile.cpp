@@ -1,8 +1,8 @@
 #include "engine/backend/sdl/ImageFile.h"
 
-#include "engine/draw/Bitmap.h"
-
 #include <SDL_image.h>
+
+#include <algorithm>
 
 namespace Orvo {
 
@@ -29,23 +29,24 @@ Pixel Ghost(Pixel pixel)
 
 }
 
-SdlPtr<SDL_Surface> DecodeImage(const std::string& file, bool silhouette)
+ImageFile ImageFile::Decode(const std::string& file, bool silhouette)
 {
     const std::string failure = "cannot load the picture " + file;
     SdlPtr<SDL_Surface> image = Own(IMG_Load(file.c_str()), failure);
     if (image->format->format != SDL_PIXELFORMAT_RGBA32) {
         image = Own(SDL_ConvertSurfaceFormat(image.get(), SDL_PIXELFORMAT_RGBA32, 0), failure);
     }
-    for (Pixel& pixel :
-         std::span(static_cast<Pixel*>(image->pixels), static_cast<size_t>(image->w) * image->h)) {
-        if (silhouette) {
-            pixel = Ghost(pixel);
-        }
+    const glm::ivec2 size{image->w, image->h};
+    const std::span pixels(static_cast<Pixel*>(image->pixels), static_cast<size_t>(size.x) * size.y);
+    if (silhouette) {
+        std::ranges::transform(pixels, pixels.begin(), Ghost);
+    }
+    for (Pixel& pixel : pixels) {
         if (pixel.a != 255) {
             pixel = {Scale(pixel.r, pixel.a), Scale(pixel.g, pixel.a), Scale(pixel.b, pixel.a), pixel.a};
         }
     }
-    return image;
+    return {std::move(image), Coverage::Measure(pixels, size)};
 }
 
 }

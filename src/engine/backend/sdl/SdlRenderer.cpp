@@ -1,5 +1,7 @@
 #include "engine/backend/sdl/SdlRenderer.h"
 
+#include "engine/draw/Overdraw.h"
+
 namespace Orvo {
 
 namespace {
@@ -44,8 +46,8 @@ glm::ivec2 SdlRenderer::WindowSize() const
 void SdlRenderer::Draw(const DrawList& list, LevelChoice choice)
 {
     SDL_Renderer* renderer = renderer_.get();
-    const std::vector<DrawBatch> batches = list.Batches();
-    const std::vector<SDL_Texture*> textures = textures_.Prepare(batches, list.OutputSize(), choice);
+    textures_.Prepare(list, choice);
+    TrimOverdraw(list, std::bind_front(&TextureCache::CoverageOf, &textures_), trimmed_);
 
     const glm::ivec2 margin = (WindowSize() - list.OutputSize()) / 2;
     const SDL_Rect viewport{margin.x, margin.y, list.OutputSize().x, list.OutputSize().y};
@@ -53,18 +55,18 @@ void SdlRenderer::Draw(const DrawList& list, LevelChoice choice)
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
     SDL_RenderClear(renderer);
 
-    for (size_t index = 0; index < batches.size(); ++index) {
-        const DrawBatch& batch = batches[index];
+    for (const DrawBatch& batch : trimmed_.Batches()) {
+        SDL_Texture* texture = textures_.TextureOf(batch.paint);
         const SDL_BlendMode blending = batch.paint.opaque ? SDL_BLENDMODE_NONE : PremultipliedBlending();
-        if (textures[index]) {
-            SDL_SetTextureBlendMode(textures[index], blending);
+        if (texture) {
+            SDL_SetTextureBlendMode(texture, blending);
         } else if (batch.paint.sprite) {
             continue;
         } else {
             SDL_SetRenderDrawBlendMode(renderer, blending);
         }
-        if (SDL_RenderGeometry(renderer, textures[index],
-                               reinterpret_cast<const SDL_Vertex*>(&list.Vertices()[batch.first]),
+        if (SDL_RenderGeometry(renderer, texture,
+                               reinterpret_cast<const SDL_Vertex*>(&trimmed_.Vertices()[batch.first]),
                                static_cast<int>(batch.count), nullptr, 0) != 0) {
             ThrowSdlError("cannot draw a batch of triangles");
         }

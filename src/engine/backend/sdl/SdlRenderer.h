@@ -22,6 +22,7 @@ public:
 private:
     SdlPtr<SDL_Renderer> renderer_;
     TextureCache textures_;
+    DrawList trimmed_;
 };
 
 }

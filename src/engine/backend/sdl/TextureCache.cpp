@@ -35,39 +35,51 @@ TextureCache::~TextureCache()
     IMG_Quit();
 }
 
-std::vector<SDL_Texture*> TextureCache::Prepare(std::span<const DrawBatch> batches, glm::ivec2 outputSize,
-                                                LevelChoice choice)
+void TextureCache::Prepare(const DrawList& list, LevelChoice choice)
 {
     constexpr Screen design;
+    const glm::ivec2 outputSize = list.OutputSize();
     const float outputScale = std::min(static_cast<float>(outputSize.x) / design.width,
                                        static_cast<float>(outputSize.y) / design.height);
     ++frame_;
-    std::vector<Entry*> entries;
+    prepared_.clear();
     std::vector<SpriteEntry*> missing;
-    for (const DrawBatch& batch : batches) {
-        Entry* entry = batch.paint.bitmap ? &Update(*batch.paint.bitmap) : nullptr;
-        if (batch.paint.sprite) {
-            SpriteEntry& level = ChooseLevel(batch.paint, outputScale, choice);
-            entry = &level.second;
-            if (!std::exchange(entry->loaded, true)) {
-                missing.push_back(&level);
-            }
+    for (const DrawBatch& batch : list.Batches()) {
+        const Paint& paint = batch.paint;
+        if ((!paint.sprite && !paint.bitmap) || Find(paint)) {
+            continue;
         }
-        if (entry) {
-            entry->lastUsed = frame_;
+        SpriteEntry* level = paint.sprite ? &ChooseLevel(paint, outputScale, choice) : nullptr;
+        Entry& entry = level ? level->second : Update(*paint.bitmap);
+        if (level && !std::exchange(entry.loaded, true)) {
+            missing.push_back(level);
         }
-        entries.push_back(entry);
+        entry.lastUsed = frame_;
+        prepared_.emplace_back(paint, &entry);
     }
     Load(missing);
     Evict(BudgetInScreens * sizeof(Pixel) *
           std::max(outputSize.x * outputSize.y, design.width * design.height));
+}
 
-    std::vector<SDL_Texture*> textures;
-    textures.reserve(entries.size());
-    for (const Entry* entry : entries) {
-        textures.push_back(entry ? entry->texture.get() : nullptr);
-    }
-    return textures;
+const TextureCache::Entry* TextureCache::Find(const Paint& paint) const
+{
+    const auto found =
+        std::ranges::find(prepared_, paint, [](const auto& prepared) { return prepared.first; });
+    return found == prepared_.end() ? nullptr : found->second;
+}
+
+SDL_Texture* TextureCache::TextureOf(const Paint& paint) const
+{
+    const Entry* entry = Find(paint);
+    return entry ? entry->texture.get() : nullptr;
+}
+
+const Coverage& TextureCache::CoverageOf(const Paint& paint) const
+{
+    static const Coverage nothing;
+    const Entry* entry = Find(paint);
+    return entry ? entry->coverage : nothing;
 }
 
 TextureCache::SpriteEntry& TextureCache::EntryOf(const Paint& paint, int level)
@@ -110,10 +122,10 @@ void TextureCache::Load(std::span<SpriteEntry* const> missing)
         return;
     }
     // A new screen brings dozens of files at once, so they are decoded side by side.
-    std::vector<std::packaged_task<SdlPtr<SDL_Surface>()>> jobs;
-    std::vector<std::future<SdlPtr<SDL_Surface>>> images;
+    std::vector<std::packaged_task<ImageFile()>> jobs;
+    std::vector<std::future<ImageFile>> images;
     for (const SpriteEntry* level : missing) {
-        jobs.emplace_back([&key = level->first] { return DecodeImage(key.first, key.second); });
+        jobs.emplace_back([&key = level->first] { return ImageFile::Decode(key.first, key.second); });
         images.push_back(jobs.back().get_future());
     }
     std::atomic<size_t> nextJob = 0;
@@ -130,10 +142,11 @@ void TextureCache::Load(std::span<SpriteEntry* const> missing)
 
     for (size_t index = 0; index < missing.size(); ++index) {
         try {
-            const SdlPtr<SDL_Surface> image = images[index].get();
+            ImageFile image = images[index].get();
             Entry& entry = missing[index]->second;
-            CreateTexture(entry, {image->w, image->h});
-            SDL_UpdateTexture(entry.texture.get(), nullptr, image->pixels, image->pitch);
+            CreateTexture(entry, image.coverage.size);
+            SDL_UpdateTexture(entry.texture.get(), nullptr, image.surface->pixels, image.surface->pitch);
+            entry.coverage = std::move(image.coverage);
         } catch (const std::exception& fault) {
             Console::Get().Error(fault.what());
         }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/backend/sdl/Sdl.h"
+#include "engine/draw/Coverage.h"
 #include "engine/draw/DrawList.h"
 
 #include <map>
@@ -19,10 +20,13 @@ public:
     explicit TextureCache(SDL_Renderer& renderer);
     ~TextureCache();
 
-    // One texture for each batch of a frame, valid until the next call. It is null where the paint has no
-    // picture, or its file is broken; that is logged once.
-    std::vector<SDL_Texture*> Prepare(std::span<const DrawBatch> batches, glm::ivec2 outputSize,
-                                      LevelChoice choice);
+    // Makes ready what a frame needs. A broken file is logged once.
+    void Prepare(const DrawList& list, LevelChoice choice);
+
+    // For the paints of that frame. Where a paint has no picture, or its file is broken, there is no texture
+    // and nothing is covered.
+    [[nodiscard]] SDL_Texture* TextureOf(const Paint& paint) const;
+    [[nodiscard]] const Coverage& CoverageOf(const Paint& paint) const;
 
 private:
     // A level's file, and whether it is the silhouette.
@@ -30,6 +34,7 @@ private:
 
     struct Entry {
         SdlPtr<SDL_Texture> texture;
+        Coverage coverage;
         size_t bytes = 0;
         int64_t lastUsed = 0;
         // A sprite's level: it was loaded or found broken, and the run of frames in which it was wanted.
@@ -42,6 +47,7 @@ private:
 
     using SpriteEntry = std::map<SpriteKey, Entry>::value_type;
 
+    [[nodiscard]] const Entry* Find(const Paint& paint) const;
     SpriteEntry& EntryOf(const Paint& paint, int level);
     SpriteEntry& ChooseLevel(const Paint& paint, float outputScale, LevelChoice choice);
     void Load(std::span<SpriteEntry* const> missing);
@@ -52,6 +58,7 @@ private:
     SDL_Renderer& renderer_;
     std::map<SpriteKey, Entry> sprites_;
     std::map<uint64_t, Entry> bitmaps_;
+    std::vector<std::pair<Paint, const Entry*>> prepared_;
     int64_t frame_ = 0;
     size_t bytes_ = 0;
 };
