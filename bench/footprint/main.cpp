@@ -1,5 +1,5 @@
-// Measures the game's memory on Mesa's CPU renderer, and the time that the real program takes to reach the hall.
-// Fails if one of them misses its target.
+// Measures the game's memory on Mesa's CPU renderer, and the time that the real program takes to reach the
+// hall. Fails if one of them misses its target.
 
 #include "engine/assets/ContentFolder.h"
 #include "game/Tour.h"
@@ -99,6 +99,7 @@ int main()
 {
     using namespace Orvo;
     setenv("LIBGL_ALWAYS_SOFTWARE", "1", 1);
-    const bool quickEnough = Report("launch to hall", std::min({SecondsToHall(), SecondsToHall(), SecondsToHall()}), 2.5, " s");
+    const bool quickEnough =
+        Report("launch to hall", std::min({SecondsToHall(), SecondsToHall(), SecondsToHall()}), 2.5, " s");
     return MeasureMemory() && quickEnough ? EXIT_SUCCESS : EXIT_FAILURE;
 }

@@ -78,7 +78,8 @@ std::string TimeText(double nanoseconds)
 // Prints the result, with remarks on standard error, and tells whether the target was met.
 bool Report(const Comparison& comparison, const Times& times)
 {
-    fmt::print("{} ours={} peer={} ratio={:.2f}\n", comparison.name, TimeText(times.ours), TimeText(times.peer), times.Ratio());
+    fmt::print("{} ours={} peer={} ratio={:.2f}\n", comparison.name, TimeText(times.ours),
+               TimeText(times.peer), times.Ratio());
     std::fflush(stdout);
     if (times.Ratio() > comparison.maxRatio) {
         fmt::print(stderr, "  above the target of {}\n", comparison.maxRatio);

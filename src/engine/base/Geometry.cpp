@@ -22,6 +22,12 @@ Rect Rect::Intersection(const Rect& other) const
     return {start, glm::max(glm::min(End(), other.End()) - start, 0.0f)};
 }
 
+Rect Rect::Union(const Rect& other) const
+{
+    const glm::vec2 start = glm::min(position, other.position);
+    return {start, glm::max(End(), other.End()) - start};
+}
+
 Rect Affine::Bounds(const Rect& rect) const
 {
     const glm::vec2 across = x * rect.size.x;

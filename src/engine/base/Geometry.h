@@ -18,6 +18,8 @@ struct Rect {
     [[nodiscard]] bool Contains(glm::vec2 point) const;
     [[nodiscard]] bool Contains(const Rect& other) const;
     [[nodiscard]] Rect Intersection(const Rect& other) const;
+    // The smallest rectangle round both.
+    [[nodiscard]] Rect Union(const Rect& other) const;
     bool operator==(const Rect&) const = default;
 };
 

@@ -255,8 +255,7 @@ std::vector<DrawBatch> DrawList::Batches() const
     for (const DrawBatch& item : items_) {
         DrawBatch* last = batches.empty() ? nullptr : &batches.back();
         if (last && last->paint == item.paint && last->first + last->count == item.first) {
-            const glm::vec2 start = glm::min(last->bounds.position, item.bounds.position);
-            last->bounds = {start, glm::max(last->bounds.End(), item.bounds.End()) - start};
+            last->bounds = last->bounds.Union(item.bounds);
             last->count += item.count;
             last->upright = false;
         } else {

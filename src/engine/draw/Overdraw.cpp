@@ -1,5 +1,7 @@
 #include "engine/draw/Overdraw.h"
 
+#include "engine/draw/BatchSorter.h"
+
 #include <glm/common.hpp>
 
 #include <algorithm>
@@ -11,9 +13,9 @@ namespace Orvo {
 namespace {
 
 // In pixels. Cutting out anything smaller costs more than drawing it.
-constexpr float MinCutArea = 40 * 40;
-constexpr float MinCutSide = 12;
-constexpr float MinMeanWashArea = 20 * 20;
+constexpr float MinCutArea = 24 * 24;
+constexpr float MinCutSide = 8;
+constexpr float MinMeanWashArea = 16 * 16;
 
 bool IsWorthCutting(const Rect& rect)
 {
@@ -105,7 +107,6 @@ private:
     glm::vec2 textureSize_;
 };
 
-// Those of the washes come first, so that an item makes two batches at most.
 std::vector<Part> InkOf(const Quad& quad, const Coverage& coverage)
 {
     std::vector<Part> parts;
@@ -199,17 +200,19 @@ void TrimOverdraw(const DrawList& list, const std::function<const Coverage&(cons
         }
     }
 
-    trimmed.Reset(list.OutputSize());
+    BatchSorter sorter;
     std::ranges::reverse(survivors);
     for (const auto& [item, quad, parts] : survivors) {
         if (!quad) {
-            trimmed.AddTriangles(item->paint, verticesOf(*item));
+            sorter.Add(item->paint, item->bounds, verticesOf(*item));
             continue;
         }
         for (const Part& part : parts) {
-            trimmed.AddTriangles(part.wash ? Paint{} : item->paint, quad->Triangles(part));
+            sorter.Add(part.wash ? Paint{} : item->paint, part.area, quad->Triangles(part));
         }
     }
+    trimmed.Reset(list.OutputSize());
+    sorter.AppendTo(trimmed);
 }
 
 }

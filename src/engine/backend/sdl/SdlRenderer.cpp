@@ -2,6 +2,8 @@
 
 #include "engine/draw/Overdraw.h"
 
+#include <malloc.h>
+
 namespace Orvo {
 
 namespace {
@@ -17,8 +19,19 @@ SDL_BlendMode PremultipliedBlending()
                                       SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
 }
 
+// Mesa's CPU renderer takes a block of the heap for each batch and frees them all after the frame. Left to
+// itself, the allocator would hand those megabytes to the system and fault them in again each time, which can
+// cost more than the drawing. With one arena, what the decoding threads free serves everybody.
+void KeepFreedHeap()
+{
+    mallopt(M_TRIM_THRESHOLD, 64 << 20);
+    mallopt(M_MMAP_THRESHOLD, 16 << 20);
+    mallopt(M_ARENA_MAX, 1);
+}
+
 SdlPtr<SDL_Renderer> CreateRenderer(SDL_Window& window, bool waitForDisplay)
 {
+    KeepFreedHeap();
     // Naming a driver would otherwise switch batching off.
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
     const Uint32 flags = SDL_RENDERER_ACCELERATED | (waitForDisplay ? SDL_RENDERER_PRESENTVSYNC : 0);
