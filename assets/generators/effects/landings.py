@@ -20,7 +20,7 @@ def templates():
 
 def _landing(name, light, emblem, ribbon_time, tracks):
     """What the three share: rays and a ring in the colour `light`, the ribbon, and the last fade."""
-    centre = node("centre", node("wheel", rays(RAYS, light, seconds=9)),
+    centre = node("centre", node("wheel", rays(RAYS, light, seconds=9, scale=0.88)),
                   sprite("ring", "ring", RAYS + 1, color=light, material="additive"), *emblem,
                   position=[0, EMBLEM_Y, 0], animator=playing(pop("wheel", 0.05, 0.45), *tracks))
     ribbon = sprite("ribbon", f"ribbon_{name.lower()}", RIBBON, position=[0, RIBBON_Y, 0])
