@@ -44,7 +44,7 @@ int Play(const Screen& screen, const std::filesystem::path& dataFolder)
 {
     DesktopBackend backend(Title, screen, dataFolder);
     Engine engine(backend, ContentFolder());
-    Log::Guard([&] { backend.SetIcon(*engine.Packages().Builtin()->Load<Sprite>("Icon").Get<Sprite>()); });
+    backend.icon = engine.Packages().Builtin()->Load<Sprite>("Icon").Get<Sprite>();
     try {
         LaunchGame(engine);
     } catch (const std::exception& fault) {

@@ -1,5 +1,6 @@
 #include "engine/backend/desktop/DesktopBackend.h"
 
+#include "core/log/Log.h"
 #include "core/time/WallClock.h"
 #include "engine/backend/desktop/Speakers.h"
 #include "engine/backend/desktop/Window.h"
@@ -52,7 +53,7 @@ DesktopBackend::DesktopBackend(std::string title, const Screen& screen,
     : title_(std::move(title)), screen_(screen), data_(dataFolder)
 {
     CatchQuitSignals();
-    window_ = std::make_unique<Window>(title_, screen);
+    Window::ConnectToDisplay();
     speakers_ = Speakers::Open();
 
     // The World's timers run on this clock, so it must not jump when the system's clock is set.
@@ -67,11 +68,6 @@ DesktopBackend::DesktopBackend(std::string title, const Screen& screen,
 DesktopBackend::~DesktopBackend()
 {
     WallClock::SetSource({});
-}
-
-void DesktopBackend::SetIcon(const Sprite& icon)
-{
-    window_->SetIcon(icon);
 }
 
 std::chrono::nanoseconds DesktopBackend::Now() const
@@ -89,7 +85,7 @@ void DesktopBackend::WaitForFrame(int framesPerSecond)
 
 std::vector<InputEvent> DesktopBackend::PollInput()
 {
-    std::vector<InputEvent> input = window_->PollInput();
+    std::vector<InputEvent> input = window_ ? window_->PollInput() : std::vector<InputEvent>();
     if (quitSignalled.exchange(false)) {
         input.push_back({InputEvent::Kind::Quit});
     }
@@ -98,6 +94,14 @@ std::vector<InputEvent> DesktopBackend::PollInput()
 
 std::optional<glm::ivec2> DesktopBackend::OutputSize()
 {
+    // Loading the graphics driver takes a good part of a second. Opened only for the first picture, the
+    // window does that during the game's wait on its loading screen, and not before it.
+    if (!window_) {
+        window_ = std::make_unique<Window>(title_, screen_);
+        if (icon) {
+            Log::Guard([&] { window_->SetIcon(*icon); });
+        }
+    }
     return window_->PictureSize();
 }
 
@@ -121,7 +125,9 @@ void DesktopBackend::ShowFailure(const std::string& message)
     if (!Window::HasDisplay()) {
         return;
     }
-    window_->Hide();
+    if (window_) {
+        window_->Hide();
+    }
 
     // SDL's box blocks until it is answered, so it is shown by a process group that can be ended.
     const pid_t box = fork();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Ref.h"
 #include "engine/backend/Backend.h"
 #include "engine/backend/DataFolder.h"
 
@@ -18,8 +19,6 @@ public:
     DesktopBackend(std::string title, const Screen& screen, const std::filesystem::path& dataFolder);
     ~DesktopBackend() override;
 
-    void SetIcon(const Sprite& icon);
-
     [[nodiscard]] const Screen& GetScreen() const override { return screen_; }
     [[nodiscard]] std::chrono::nanoseconds Now() const override;
     void WaitForFrame(int framesPerSecond) override;
@@ -32,6 +31,9 @@ public:
     void KeepScreenAwake() override;
     // In a message box, which closes by itself after a while or on a signal.
     void ShowFailure(const std::string& message) override;
+
+    // For the window, which opens with the first picture.
+    Ref<const Sprite> icon;
 
 private:
     std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();

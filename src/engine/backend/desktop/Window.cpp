@@ -25,14 +25,6 @@ float ScaleToFit(glm::vec2 size, glm::vec2 room)
 
 SdlPtr<SDL_Window> OpenWindow(const std::string& title, glm::vec2 screenSize)
 {
-    {
-        const MutedStandardError muted;
-        StartSdl(SDL_INIT_VIDEO, NoDisplay);
-    }
-    // Without a display SDL falls back on a driver that shows nothing.
-    if (!Window::HasDisplay() && !SDL_GetHint(SDL_HINT_VIDEODRIVER)) {
-        throw Exception(std::string(NoDisplay));
-    }
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
@@ -57,6 +49,18 @@ Window::Window(const std::string& title, const Screen& screen)
       window_(OpenWindow(title, screenSize_)),
       renderer_(*window_, true)
 {
+}
+
+void Window::ConnectToDisplay()
+{
+    {
+        const MutedStandardError muted;
+        StartSdl(SDL_INIT_VIDEO, NoDisplay);
+    }
+    // Without a display SDL falls back on a driver that shows nothing.
+    if (!HasDisplay() && !SDL_GetHint(SDL_HINT_VIDEODRIVER)) {
+        throw Exception(std::string(NoDisplay));
+    }
 }
 
 bool Window::HasDisplay()

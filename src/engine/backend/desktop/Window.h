@@ -14,7 +14,9 @@ namespace Orvo {
 // it. Owned by the DesktopBackend.
 class Window {
 public:
-    // Throws when there is no display.
+    // Comes before any window. Throws when there is no display.
+    static void ConnectToDisplay();
+
     Window(const std::string& title, const Screen& screen);
 
     // False when the window is one of a video driver that shows nothing.
