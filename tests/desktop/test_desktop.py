@@ -152,4 +152,6 @@ class DesktopTest(unittest.TestCase):
 
 
 if __name__ == "__main__":
+    suppressions = Path(__file__).resolve().with_name("leaks.supp")
+    os.environ["LSAN_OPTIONS"] = f"suppressions={suppressions}:print_suppressions=0"
     unittest.main()
