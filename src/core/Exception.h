@@ -65,4 +65,10 @@ public:
     using Exception::Exception;
 };
 
+// Data that cannot be turned into an object, or the other way round.
+class SerializationException : public Exception {
+public:
+    using Exception::Exception;
+};
+
 }

@@ -12,12 +12,6 @@ namespace Orvo {
 
 class Tables;
 
-// A table's file holds something other than well-formed rows.
-class SerializationException : public Exception {
-public:
-    using Exception::Exception;
-};
-
 // The read-only rows of one file, by id and in file order. References to them last as long as the table.
 template <typename Row>
 class ConfigTable {

@@ -10,12 +10,6 @@
 
 namespace Orvo {
 
-// Malformed input, a failed stream, or an object that is no ProtoObject.
-class SerializationException : public Exception {
-public:
-    using Exception::Exception;
-};
-
 // Writes and reads ProtoObjects as protocol buffers, on any thread. Callers use SerializeHelper.
 namespace ProtobufHelper {
 
