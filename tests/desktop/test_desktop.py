@@ -114,10 +114,12 @@ class DesktopTest(unittest.TestCase):
         self.until(play_on)
         self.display.close(window)
         self.assert_quits_cleanly()
-        self.assertEqual(self.record()["cash"], records[-1]["cash"])
+        # The last click on Deal may have been still on its way, and have staked the next bet.
+        paid = records[-1]["cash"]
+        self.assertIn(self.record()["cash"], (paid, paid - sum(self.record()["betChips"])))
 
     def test_saves_and_quits_on_a_signal_and_runs_silent_without_a_sound_device(self):
-        for number in (signal.SIGINT, signal.SIGTERM):
+        for number in (signal.SIGHUP, signal.SIGINT, signal.SIGTERM):
             with self.subTest(number.name):
                 store(self.folder)
                 self.start(audio="none")

@@ -27,7 +27,7 @@ std::atomic<bool> quitSignalled = false;
 
 void CatchQuitSignals()
 {
-    for (const int signal : {SIGINT, SIGTERM}) {
+    for (const int signal : {SIGHUP, SIGINT, SIGTERM}) {
         std::signal(signal, [](int) { quitSignalled = true; });
     }
 }

@@ -11,8 +11,8 @@ namespace Orvo {
 class Window;
 struct Sprite;
 
-// The backend that a player meets: a window, the speakers and real time. SIGINT and SIGTERM ask to quit, as
-// closing the window does.
+// The backend that a player meets: a window, the speakers and real time. SIGHUP, SIGINT and SIGTERM ask to
+// quit, as closing the window does.
 class DesktopBackend final : public Backend {
 public:
     // Throws when the data folder cannot be opened or is in use, and when there is no display.
