@@ -3,9 +3,9 @@
 #include "app/Game.h"
 #include "core/Exception.h"
 #include "engine/Engine.h"
-#include "engine/assets/ContentFolder.h"
 #include "engine/assets/PackageManager.h"
-#include "engine/assets/Sprite.h"
+#include "engine/assets/content/ContentFolder.h"
+#include "engine/assets/types/Sprite.h"
 #include "engine/backend/desktop/DesktopBackend.h"
 #include "engine/platform/Console.h"
 

@@ -1,7 +1,7 @@
 // Measures the game's memory on Mesa's CPU renderer, and the time that the real program takes to reach the
 // hall. Fails if one of them misses its target.
 
-#include "engine/assets/ContentFolder.h"
+#include "engine/assets/content/ContentFolder.h"
 #include "game/Tour.h"
 
 #include <fmt/format.h>

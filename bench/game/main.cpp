@@ -4,7 +4,7 @@
 
 #include "Tour.h"
 #include "engine/assets/PackageManager.h"
-#include "engine/assets/Sprite.h"
+#include "engine/assets/types/Sprite.h"
 #include "engine/draw/DrawList.h"
 #include "harness/Comparison.h"
 

@@ -5,6 +5,7 @@
 #include "core/toolbox/serialize/SerializeHelper.h"
 #include "net-echo/Echo.h"
 #include "net/hub/NetServices.h"
+#include "net/message/LittleEndian.h"
 #include "net/message/MessageSerializeHelper.h"
 #include "net/tcp/PacketParser.h"
 #include "support/VirtualWorld.h"
@@ -41,7 +42,7 @@ Outcome Walk(Bytes stream, ServiceType type)
     const size_t prefix = type == ServiceType::Inner ? 4 : 2;
     while (stream.size() >= prefix) {
         const size_t size =
-            prefix == 4 ? Packet::Read<uint32_t>(stream, 0) : Packet::Read<uint16_t>(stream, 0);
+            prefix == 4 ? LittleEndian::Read<uint32_t>(stream, 0) : LittleEndian::Read<uint16_t>(stream, 0);
         outcome.hasFailed = size < 2 || size > 1'048'560;
         if (outcome.hasFailed || stream.size() < prefix + size) {
             break;

@@ -6,7 +6,7 @@
 #include "board/MapComponent.h"
 #include "core/entity/Root.h"
 #include "core/random/RandomGenerator.h"
-#include "engine/assets/ContentFolder.h"
+#include "engine/assets/content/ContentFolder.h"
 #include "engine/ui/Stage.h"
 #include "table/CardTable.h"
 #include "table/deck/CardComponentSystem.h"

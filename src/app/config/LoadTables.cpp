@@ -1,7 +1,7 @@
 #include "app/config/LoadTables.h"
 
 #include "engine/assets/Package.h"
-#include "engine/assets/TextAsset.h"
+#include "engine/assets/types/TextAsset.h"
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>

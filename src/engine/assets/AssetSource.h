@@ -17,7 +17,6 @@ public:
     AssetSource(Package& owner, const std::string& address, JsonNode indexEntry);
 
     [[nodiscard]] Package& Owner() const { return owner_; }
-    [[nodiscard]] const std::string& Address() const { return address_; }
     // The last part of the address, without any suffix.
     [[nodiscard]] std::string Name() const;
     [[nodiscard]] JsonNode IndexEntry() const { return indexEntry_; }

@@ -1,6 +1,6 @@
 #include "engine/draw/DrawList.h"
 
-#include "engine/assets/Sprite.h"
+#include "engine/assets/types/Sprite.h"
 
 #include <glm/common.hpp>
 #include <glm/geometric.hpp>

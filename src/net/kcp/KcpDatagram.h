@@ -1,6 +1,6 @@
 #pragma once
 
-#include "net/kcp/protocol/LittleEndian.h"
+#include "net/message/LittleEndian.h"
 
 // What a KService's socket carries. Every datagram opens with its type, the sender's conn and the
 // receiver's. In a MSG the receiver's conn is also the start of the first KCP segment.

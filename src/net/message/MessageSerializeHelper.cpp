@@ -2,6 +2,7 @@
 
 #include "core/toolbox/serialize/SerializeHelper.h"
 #include "net/hub/NetServices.h"
+#include "net/message/LittleEndian.h"
 
 #include <fmt/core.h>
 
@@ -34,12 +35,12 @@ MessageSerializeHelper::Received MessageSerializeHelper::ReadMessage(ServiceType
     if (bytes.size() < bodyIndex) {
         throw SerializationException(fmt::format("message shorter than its header: {}", bytes.size()));
     }
-    const auto opcode = Packet::Read<uint16_t>(bytes, opcodeIndex);
+    const auto opcode = LittleEndian::Read<uint16_t>(bytes, opcodeIndex);
     const Type type = NetServices::Instance->GetType(opcode);
     if (!type) {
         throw SerializationException(fmt::format("unknown opcode: {}", opcode));
     }
-    return {isInner ? Packet::Read<int64_t>(bytes, Packet::ActorIdIndex) : 0,
+    return {isInner ? LittleEndian::Read<int64_t>(bytes, Packet::ActorIdIndex) : 0,
             SerializeHelper::Deserialize(type, bytes.subspan(bodyIndex))};
 }
 

@@ -24,18 +24,6 @@ constexpr int ActorIdIndex = 0;
 constexpr int ActorIdLength = 8;
 constexpr int MessageIndex = 10;
 
-// The counterpart of ByteHelper::WriteTo.
-template <std::integral T>
-[[nodiscard]] T Read(std::span<const uint8_t> bytes, int offset)
-{
-    ByteHelper::RequireRange(bytes.size(), offset, sizeof(T));
-    uint64_t value = 0;
-    for (size_t i = 0; i < sizeof(T); ++i) {
-        value |= uint64_t{bytes[offset + i]} << (8 * i);
-    }
-    return static_cast<T>(value);
-}
-
 // The part of a send buffer that goes on the wire. For Inner the actor id is written into the buffer,
 // which other channels share, so the bytes hold only until its next use.
 [[nodiscard]] inline std::span<const uint8_t> WireBytes(ServiceType serviceType, int64_t actorId,

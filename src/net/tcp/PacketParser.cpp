@@ -1,6 +1,7 @@
 #include "net/tcp/PacketParser.h"
 
 #include "core/Exception.h"
+#include "net/message/LittleEndian.h"
 
 #include <fmt/core.h>
 
@@ -26,7 +27,7 @@ bool PacketParser::ParseSize()
     // The shorter prefix leaves the high bytes zero.
     std::array<uint8_t, InnerPacketSizeLength> cache{};
     buffer_.Read(cache, 0, length);
-    const auto size = Packet::Read<int32_t>(cache, 0);
+    const auto size = LittleEndian::Read<int32_t>(cache, 0);
     if (size < Packet::MinPacketSize || size > MaxPacketSize) {
         throw Exception(fmt::format("recv packet size error, 可能是外网探测端口: {}", size));
     }

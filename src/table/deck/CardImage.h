@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/Ref.h"
-#include "engine/assets/Sprite.h"
+#include "engine/assets/types/Sprite.h"
 
 #include <string>
 #include <string_view>

@@ -1,7 +1,7 @@
 #include "ui/popups/UIGameRule.h"
 
 #include "app/DataMgr.h"
-#include "engine/assets/TextAsset.h"
+#include "engine/assets/types/TextAsset.h"
 #include "engine/ui/widgets/TextField.h"
 #include "ui/window/AnimationHelper.h"
 

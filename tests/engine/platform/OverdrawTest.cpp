@@ -1,7 +1,7 @@
 #include "engine/draw/Overdraw.h"
 
 #include "engine/EngineFixture.h"
-#include "engine/assets/Sprite.h"
+#include "engine/assets/types/Sprite.h"
 
 #include <random>
 

@@ -1,6 +1,6 @@
 #include "engine/EngineFixture.h"
-#include "engine/assets/Sprite.h"
-#include "engine/assets/TextAsset.h"
+#include "engine/assets/types/Sprite.h"
+#include "engine/assets/types/TextAsset.h"
 #include "engine/scene/SceneObject.h"
 
 namespace Orvo {

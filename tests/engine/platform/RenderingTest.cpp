@@ -1,5 +1,5 @@
 #include "engine/EngineFixture.h"
-#include "engine/assets/Sprite.h"
+#include "engine/assets/types/Sprite.h"
 #include "engine/draw/DrawList.h"
 
 namespace Orvo {

@@ -2,8 +2,8 @@
 
 #include "engine/Engine.h"
 #include "engine/assets/PackageManager.h"
-#include "engine/assets/Sprite.h"
-#include "engine/assets/TextAsset.h"
+#include "engine/assets/types/Sprite.h"
+#include "engine/assets/types/TextAsset.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/scene/SceneGraph.h"
 #include "engine/scene/attachments/Camera.h"

@@ -1,6 +1,6 @@
 #include "core/entity/Root.h"
 #include "core/event/EventSystem.h"
-#include "engine/assets/ContentFolder.h"
+#include "engine/assets/content/ContentFolder.h"
 #include "engine/base/ReadFile.h"
 #include "game/GameFixture.h"
 

@@ -4,7 +4,7 @@
 #include "app/config/Tables.h"
 #include "app/record/UserDataSystem.h"
 #include "board/MapComponentSystem.h"
-#include "engine/assets/Sprite.h"
+#include "engine/assets/types/Sprite.h"
 #include "engine/draw/DrawList.h"
 #include "engine/scene/attachments/Animator.h"
 #include "game/GameFixture.h"

@@ -3,7 +3,7 @@
 #include "app/DataMgr.h"
 #include "app/sound/SoundManage.h"
 #include "core/entity/Root.h"
-#include "engine/assets/Sprite.h"
+#include "engine/assets/types/Sprite.h"
 #include "engine/scene/SceneObject.h"
 #include "playtest/GameDriver.h"
 #include "soak/Require.h"

@@ -1,7 +1,7 @@
 #include "engine/backend/desktop/Window.h"
 
 #include "core/Exception.h"
-#include "engine/assets/Sprite.h"
+#include "engine/assets/types/Sprite.h"
 #include "engine/backend/desktop/MutedStandardError.h"
 
 #include <SDL_image.h>

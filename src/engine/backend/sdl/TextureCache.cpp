@@ -1,6 +1,6 @@
 #include "engine/backend/sdl/TextureCache.h"
 
-#include "engine/assets/Sprite.h"
+#include "engine/assets/types/Sprite.h"
 #include "engine/backend/sdl/ImageFile.h"
 #include "engine/platform/Console.h"
 #include "engine/platform/Screen.h"

@@ -2,7 +2,7 @@
 
 #include "core/Ref.h"
 #include "engine/animation/Playback.h"
-#include "engine/assets/Sprite.h"
+#include "engine/assets/types/Sprite.h"
 #include "engine/draw/Material.h"
 #include "engine/scene/renderers/Renderer.h"
 

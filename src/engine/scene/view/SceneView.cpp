@@ -1,6 +1,6 @@
 #include "engine/scene/view/SceneView.h"
 
-#include "engine/assets/Sprite.h"
+#include "engine/assets/types/Sprite.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/renderers/Renderer.h"
 

@@ -2,8 +2,8 @@
 
 #include "core/Exception.h"
 #include "engine/assets/JsonNode.h"
-#include "engine/assets/Sprite.h"
-#include "engine/assets/TextAsset.h"
+#include "engine/assets/types/Sprite.h"
+#include "engine/assets/types/TextAsset.h"
 #include "engine/ui/package/ComponentReader.h"
 
 namespace Orvo {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "net/kcp/protocol/LittleEndian.h"
+#include "net/message/LittleEndian.h"
 
 namespace Orvo {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/Ref.h"
-#include "engine/assets/Sprite.h"
+#include "engine/assets/types/Sprite.h"
 #include "engine/ui/Widget.h"
 #include "engine/ui/package/WidgetSpec.h"
 

@@ -6,8 +6,8 @@
 #include <cstring>
 #include <span>
 
-// Integer fields of datagrams. Unlike ByteHelper, these leave checking the length to the caller, who
-// does it once for a whole header.
+// Integer fields of messages and datagrams. Unlike ByteHelper, these leave checking the length to the caller,
+// who does it once for a whole header.
 namespace Orvo::LittleEndian {
 
 static_assert(std::endian::native == std::endian::little);

@@ -1,4 +1,4 @@
-#include "engine/assets/TextAsset.h"
+#include "engine/assets/types/TextAsset.h"
 
 #include "engine/assets/AssetSource.h"
 

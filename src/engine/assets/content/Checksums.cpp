@@ -1,4 +1,4 @@
-#include "engine/assets/Checksums.h"
+#include "engine/assets/content/Checksums.h"
 
 #include "core/Exception.h"
 #include "engine/assets/JsonNode.h"

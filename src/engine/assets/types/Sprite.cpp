@@ -1,4 +1,4 @@
-#include "engine/assets/Sprite.h"
+#include "engine/assets/types/Sprite.h"
 
 #include "engine/assets/AssetSource.h"
 
