@@ -16,6 +16,7 @@ namespace Orvo {
 
 namespace {
 
+constexpr int KillsPerProgressLine = 25;
 constexpr int LongestRuns[] = {200, 2000, 8000};
 constexpr int LongestFusesUs[] = {100, 500, 3000};
 
@@ -145,6 +146,9 @@ void Trials::KillGames(uint32_t seed, int kills)
                 log->Latest(), left);
         duringSaves += left != log->Latest() ? 1 : 0;
         RequireStart(options);
+        if (kill % KillsPerProgressLine == 0) {
+            fmt::print("{} of {} kills\n", kill, kills);
+        }
     }
     fmt::print("clean: {} kills, {} of them in the middle of a save\n", kills, duringSaves);
 }
