@@ -62,6 +62,12 @@ void ClearHands(CardTable& self)
     PlayerSystem::ClearHand(*self.mPlayer);
 }
 
+// The player's bet label is the last of the table's templates to arrive.
+bool IsReadyForBets(const CardTable& self)
+{
+    return self.mPlayer && self.mPlayer->handComp->handChip;
+}
+
 // The tutorial calls for its bet itself, and a quick player gets there before the table does.
 bool IsTutorialHandUnderWay()
 {
@@ -74,6 +80,10 @@ bool IsTutorialHandUnderWay()
 OrvoTask<> CardTableSystem::coBitChip(CardTable& self)
 {
     co_await Wait(BetCallPauseMs);
+    // One stalled frame can use up the whole pause.
+    while (!IsReadyForBets(self)) {
+        co_await TimerComponent::Instance->WaitFrameAsync();
+    }
     if (!IsTutorialHandUnderWay()) {
         Publish(self, UIEvent::ShowBetPanel{});
     }

@@ -315,6 +315,18 @@ TEST_F(RoundTest, ARollAndItsLandingRunBesideAHand)
     EXPECT_EQ(Stored().cash, cash + 100 + 100);
 }
 
+TEST_F(RoundTest, NoBetIsTakenBeforeTheTableHasArrived)
+{
+    UserInfo record = Veteran();
+    record.betChips = {100};
+    Start(record);
+    game->GetBackend().AdvanceClock(std::chrono::seconds(5));
+    Tap(StartGame);
+    Tap(Path::Deal);
+    EXPECT_EQ(MainHand().BitChip, 100);
+    WaitForCards(DealerHand(), 2);
+}
+
 // An insured, split and doubled round, cut short at every point of it.
 class InterruptedRoundTest : public RoundTest {
 protected:
