@@ -60,7 +60,7 @@ void PackageManager::BeginFrame()
 
 void PackageManager::FinishLoads()
 {
-    // By index, because a callback may create a package.
+    // NOLINTNEXTLINE(modernize-loop-convert): by index, because a callback may create a package.
     for (size_t index = 0; index < packages_.size(); ++index) {
         for (const Package::PendingLoad& load : std::exchange(packages_[index]->due_, {})) {
             if (!load.owner.IsOver()) {

@@ -1,6 +1,7 @@
 #include "engine/draw/BatchSorter.h"
 
 #include <algorithm>
+#include <ranges>
 
 namespace Orvo {
 
@@ -32,11 +33,11 @@ void BatchSorter::Add(const Paint& paint, const Rect& bounds, std::span<const Dr
 
 BatchSorter::Batch& BatchSorter::BatchFor(const Paint& paint, const Rect& bounds)
 {
-    for (auto batch = batches_.rbegin(); batch != batches_.rend(); ++batch) {
-        if (batch->paint == paint) {
-            return *batch;
+    for (Batch& batch : std::views::reverse(batches_)) {
+        if (batch.paint == paint) {
+            return batch;
         }
-        if (batch->Overlaps(bounds)) {
+        if (batch.Overlaps(bounds)) {
             break;
         }
     }

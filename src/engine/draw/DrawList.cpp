@@ -140,7 +140,8 @@ void DrawList::AddQuad(Paint paint, const Rect& area, const Rect& uv, const Draw
     const Pixel color = Premultiplied(context.tint, material);
     const Rect bounds = transform.Bounds(area).Intersection(context.clip);
     // Written so that a size that is not a number counts as empty.
-    if (color == Pixel{} || !(bounds.size.x > 0 && bounds.size.y > 0)) {
+    const bool hasArea = bounds.size.x > 0 && bounds.size.y > 0;
+    if (color == Pixel{} || !hasArea) {
         return;
     }
     paint.opaque = paint.opaque && color.a == 255;

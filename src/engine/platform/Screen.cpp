@@ -7,9 +7,9 @@ namespace Orvo {
 std::optional<Screen> Screen::Parse(std::string_view text)
 {
     const auto readSide = [](std::string_view digits, int& side) {
-        const char* end = digits.data() + digits.size();
-        const auto [stop, error] = std::from_chars(digits.data(), end, side);
-        return error == std::errc() && stop == end && side >= MinSide && side <= MaxSide;
+        const auto [stop, error] = std::from_chars(digits.data(), digits.data() + digits.size(), side);
+        return error == std::errc() && stop == digits.data() + digits.size() && side >= MinSide &&
+               side <= MaxSide;
     };
     Screen screen;
     const size_t cross = text.find('x');

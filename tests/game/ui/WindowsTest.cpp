@@ -161,7 +161,7 @@ TEST_F(WindowsTest, APlayerWhoRunsOutIsOfferedTheFirstPackAndThenTheShop)
     EXPECT_FALSE(game->Get("UIHall/btnFirstPay").shown);
 
     // Out again in the table's first frames, before any of its templates has arrived.
-    for (int frames = 0; frames < 3; ++frames) {
+    for (int64_t frames = 0; frames < 3; ++frames) {
         Start();
         Tap(Path::StartGame);
         game->Wait(frames * 16);
