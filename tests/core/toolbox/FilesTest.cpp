@@ -1,6 +1,7 @@
 #include "core/toolbox/ConfiguredLogger.h"
 #include "core/toolbox/files/FileHelper.h"
 #include "core/toolbox/files/MD5Helper.h"
+#include "support/TemporaryFolder.h"
 #include "support/Throws.h"
 
 #include <fstream>
@@ -14,18 +15,8 @@ using Names = std::vector<fs::path>;
 // Runs each test in an empty directory of its own.
 class FilesTest : public testing::Test {
 protected:
-    FilesTest()
-    {
-        std::string pattern = fs::temp_directory_path() / "orvo-files-XXXXXX";
-        directory_ = mkdtemp(pattern.data());
-        fs::current_path(directory_);
-    }
-
-    ~FilesTest() override
-    {
-        fs::current_path(before_);
-        fs::remove_all(directory_);
-    }
+    FilesTest() { fs::current_path(folder_.Path()); }
+    ~FilesTest() override { fs::current_path(before_); }
 
     static void Write(const fs::path& path, const std::string& text = "")
     {
@@ -41,7 +32,7 @@ protected:
 
 private:
     fs::path before_ = fs::current_path();
-    fs::path directory_;
+    TemporaryFolder folder_;
 };
 
 TEST_F(FilesTest, ListsFilesBeforeSubdirectoriesAndCleans)
