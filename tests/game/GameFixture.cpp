@@ -47,6 +47,16 @@ UserInfo GameFixture::Stored() const
     return ParseUserInfo(StoredText());
 }
 
+void GameFixture::WatchSaves()
+{
+    game->GetBackend().Data().beforeWrite = [this](std::string_view content) {
+        const auto prefs = nlohmann::json::parse(content);
+        if (const auto record = prefs.find(UserData::PlayerPrefsName); record != prefs.end()) {
+            saves.push_back(record->get<std::string>());
+        }
+    };
+}
+
 void GameFixture::Launch()
 {
     Quit();

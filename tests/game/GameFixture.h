@@ -27,6 +27,9 @@ protected:
     // What a kill would leave at this moment.
     [[nodiscard]] std::string StoredText(std::string_view key = UserData::PlayerPrefsName) const;
     [[nodiscard]] UserInfo Stored() const;
+    // Until the game quits, puts the record of each save into `saves`: what a kill right after it would
+    // leave, since the file is replaced whole.
+    void WatchSaves();
 
     // Quits the game if it runs, and starts it on the same data: to the first frame, or to the hall.
     void Launch();
@@ -51,6 +54,7 @@ protected:
     void Deal(std::vector<int> shoe, std::vector<std::string> chips = {"btn100"});
 
     ConsoleCapture console;
+    std::vector<std::string> saves;
     TemporaryFolder folder;
     ScriptedOptions options{.dataFolder = folder.Path(), .sync = DataFolder::Sync::Skip};
     uint32_t seed = GameDriver::DefaultSeed;

@@ -18,6 +18,10 @@ public:
     std::vector<int> randomAtlas;
     bool IsGuiding = false;
     UserInfo userInfo;
+
+    // Saves asked for while an operation is under way wait for its end (`UserDataSystem::Change`).
+    int changesUnderWay = 0;
+    bool isSaveHeldBack = false;
 };
 
 }

@@ -111,15 +111,16 @@ void UserDataSystem::ShopBuyCoin(UserData& self, int num)
 
 void UserDataSystem::ShopBuyDice(UserData& self, int num)
 {
-    const auto change = AddDice(self, num);
-    // The coins have left the stored record already.
-    SaveData(self);
     UIRewardHelper::ShowUIReward(0, num);
-    Publish(self, change);
+    const auto added = AddDice(self, num);
+    // Bought dice may not wait for the next save, as dice earned at the table do.
+    SaveData(self);
+    Publish(self, added);
 }
 
 void UserDataSystem::ShopCoinBuyDice(UserData& self, const ShopConfig& cfg)
 {
+    const Change purchase(self);
     if (BetCash(self, Saturate(cfg.price_num))) {
         ShopBuyDice(self, cfg.product_num);
     }
@@ -127,11 +128,13 @@ void UserDataSystem::ShopCoinBuyDice(UserData& self, const ShopConfig& cfg)
 
 void UserDataSystem::ShopBuyFirst(UserData& self, int coin, int dice)
 {
-    AddCash(self, coin);
-    Publish(self, AddDice(self, dice));
-    self.userInfo.first_pay = true;
-    SaveData(self);
-
+    {
+        const Change purchase(self);
+        AddCash(self, coin);
+        Publish(self, AddDice(self, dice));
+        self.userInfo.first_pay = true;
+        SaveData(self);
+    }
     UIRewardHelper::ShowUIReward(coin, dice);
     Publish(self, UIEvent::FirstPaySuccess{});
 }

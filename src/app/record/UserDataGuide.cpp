@@ -23,6 +23,7 @@ void GrantTutorialPicture(UserData& self)
     if (!UserDataSystem::IsCollectFullById(self, Tutorial::Picture)) {
         Log::Warning("The saved game cannot take the tutorial's pieces, so their picture is granted whole");
         self.userInfo.collectFull.push_back(Tutorial::Picture);
+        UserDataSystem::SaveData(self);
     }
 }
 
@@ -39,6 +40,8 @@ int UserDataSystem::GetGuideId(UserData& self)
 
 void UserDataSystem::NextStepGuideId(UserData& self)
 {
+    // Step 112 alone grants nine pieces, each of which would be saved by itself.
+    const Change step(self);
     UIManage& windows = *UIManage::Instance;
 
     switch (++self.userInfo.guide_id) {

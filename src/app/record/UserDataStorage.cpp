@@ -9,6 +9,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <utility>
 
 namespace Orvo {
 
@@ -123,9 +124,32 @@ void UserDataSystem::LoadData(UserData& self)
 
 void UserDataSystem::SaveData(UserData& self)
 {
+    if (self.changesUnderWay > 0) {
+        self.isSaveHeldBack = true;
+        return;
+    }
     Preferences& prefs = Engine::Get().Prefs();
     prefs.SetString(UserData::PlayerPrefsName, ToJson(self.userInfo));
     prefs.Flush();
+}
+
+UserDataSystem::Change::Change(UserData& self) : self_(self)
+{
+    ++self_.changesUnderWay;
+}
+
+UserDataSystem::Change::~Change()
+{
+    if (--self_.changesUnderWay > 0 || !std::exchange(self_.isSaveHeldBack, false)) {
+        return;
+    }
+    // An operation may end by an exception: what it changed is still stored, and a failed save must not
+    // end the program on its way out.
+    try {
+        SaveData(self_);
+    } catch (const std::exception& fault) {
+        Log::Error(fault);
+    }
 }
 
 bool UserDataSystem::IsPopupUIEvaluate(const UserData& self)

@@ -18,7 +18,21 @@ namespace UserDataSystem {
 void Awake(UserData& self);
 void Destroy(UserData& self);
 void LoadData(UserData& self);
+// Held back while a `Change` lives.
 void SaveData(UserData& self);
+
+// Lives for one operation that changes several members, and holds its saves back until the outermost
+// change ends: a kill then leaves the stored record with the whole operation or with none of it.
+class [[nodiscard]] Change {
+public:
+    explicit Change(UserData& self);
+    Change(const Change&) = delete;
+    Change& operator=(const Change&) = delete;
+    ~Change();
+
+private:
+    UserData& self_;
+};
 
 [[nodiscard]] bool IsPopupUIEvaluate(const UserData& self);
 void CompleteEvaluate(UserData& self);

@@ -134,6 +134,40 @@ TEST_F(RecordTest, CashAndDiceStopAtTheEndsOfTheirRange)
     EXPECT_EQ(Stored().cash, 0);
 }
 
+// A kill at any save must leave the record as it was before, or after some whole purchases.
+TEST_F(RecordTest, APurchaseIsStoredWholeOrNotAtAll)
+{
+    struct Purchase {
+        const char* name;
+        const char* window;
+        const char* buy;
+        int times;
+        int cash;
+        int dice;
+    };
+    const Purchase purchases[] = {
+        {"a die for coins", "UIHall/dice/btnAdd", "UIShop/diceList/0/btnBuy", 3, -500, 1},
+        {"the first pack", "UIHall/btnFirstPay", "UIFirstPay/btnBuy", 1, 20'000, 10},
+    };
+    for (const Purchase& purchase : purchases) {
+        SCOPED_TRACE(purchase.name);
+        Start(Veteran());
+        Tap(purchase.window);
+        std::vector<std::string> whole = {StoredText()};
+        saves.clear();
+        WatchSaves();
+        for (int time = 0; time < purchase.times; ++time) {
+            Tap(purchase.buy);
+            Tap("UIReward/btnCollect");
+            whole.push_back(StoredText());
+        }
+
+        EXPECT_THAT(saves, testing::Each(testing::AnyOfArray(whole)));
+        EXPECT_EQ(Stored().cash, Veteran().cash + purchase.times * purchase.cash);
+        EXPECT_EQ(Stored().dice, Veteran().dice + purchase.times * purchase.dice);
+    }
+}
+
 TEST_F(RecordTest, PiecesMoveBetweenThePoolAndTheirPicture)
 {
     Start(Veteran());

@@ -184,6 +184,20 @@ TEST_F(TutorialTest, ARefusedChipDoesNotAdvanceTheStep)
     EXPECT_TRUE(IsOpen("UIGuide"));
 }
 
+TEST_F(TutorialTest, ItsPictureIsStoredWholeOrNotAtAll)
+{
+    StartAfresh({});
+    RushTo(GuideStep::PictureWon);
+    WaitForGuide();
+    const std::string before = StoredText();
+    WatchSaves();
+    RushTo(GuideStep::OpenCollection);
+    WaitForGuide();
+
+    EXPECT_THAT(saves, testing::Each(testing::AnyOf(before, StoredText())));
+    EXPECT_THAT(Stored().collectFull, ElementsAre(10010));
+}
+
 TEST_F(TutorialTest, ARecordWithoutTheFirstPictureCanStillFinish)
 {
     StoreText("{}");
