@@ -14,6 +14,8 @@ namespace {
 void StartGame(MenuBottomComponent& self)
 {
     Publish(self, EventCMD::EnterGameScene{});
+    // The command has closed every window on its way in, unless it failed before that.
+    UIManageSystem::CloseUI(*UIManage::Instance, WindowId::UIHall);
 }
 
 void SwitchTo(MenuBottomComponent& self, WindowId windowId)

@@ -1,7 +1,9 @@
+#include "core/entity/Scene.h"
 #include "engine/platform/ReviewManager.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/widgets/Holder.h"
 #include "game/GameFixture.h"
+#include "table/deck/DeckComponent.h"
 #include "ui/UIManageSystem.h"
 #include "ui/window/Counter.h"
 
@@ -77,6 +79,16 @@ TEST_F(WindowsTest, PopUpsBlockWhatIsBeneathAndCloseEveryWay)
             }
         }
     }
+}
+
+TEST_F(WindowsTest, StartGameClosesTheHallItself)
+{
+    Start(Veteran());
+    // The table's own close of every window never comes.
+    UserData::Instance->Domain()->AddComponent<DeckComponent>();
+    Tap(Path::StartGame);
+    EXPECT_THAT(game->Windows(), testing::IsEmpty());
+    EXPECT_THAT(console.TakeErrors(), ElementsAre(HasSubstr("DeckComponent")));
 }
 
 TEST_F(WindowsTest, TheBarsLeadEverywhere)
