@@ -1,6 +1,9 @@
 #include "core/Journal.h"
 #include "core/async/OrvoTaskHelper.h"
 
+#include <array>
+#include <vector>
+
 namespace Orvo {
 namespace {
 
@@ -93,15 +96,32 @@ TEST_F(TaskTest, WaitsForAllOrAnyAndAFaultCountsAsCompleted)
 {
     using namespace OrvoTaskHelper;
     EXPECT_TRUE(WaitAll({}).IsCompleted());
-    EXPECT_TRUE(WaitAny({Wait(0), Wait(0), Wait(1)}).IsCompleted());
+    EXPECT_TRUE(WaitAny(std::array{Wait(0), Wait(0), Wait(1)}).IsCompleted());
 
-    NoteAfter(WaitAll({Wait(300), FailAfter(200), Wait(100)}), "all").Coroutine();
-    NoteAfter(WaitAny({NoteAfter(Wait(200), "loser"), Wait(100)}), "any").Coroutine();
+    NoteAfter(WaitAll(std::vector{Wait(300), FailAfter(200), Wait(100)}), "all").Coroutine();
+    NoteAfter(WaitAny(std::array{NoteAfter(Wait(200), "loser"), Wait(100)}), "any").Coroutine();
     for (const char* expected : {"any", "loser", "all"}) {
         Frame(100);
         EXPECT_EQ(Noted(), Lines{expected});
     }
     EXPECT_EQ(log->TakeErrors(), Lines{"Orvo::Exception: failed"});
+}
+
+TEST_F(TaskTest, ABlockerLetsItsWaiterGoAtTheCountOfCompletions)
+{
+    const OrvoTaskHelper::CoroutineBlocker blocker{2};
+    const OrvoTask<> failing = blocker.RunSubCoroutineAsync(FailAfter(100));
+    blocker.RunSubCoroutineAsync(Wait(200)).Coroutine();
+    blocker.RunSubCoroutineAsync(NoteAfter(Wait(300), "third")).Coroutine();
+    NoteAfter(blocker.WaitAsync(), "two completed").Coroutine();
+    Frame(100);
+    EXPECT_THAT([&] { failing.GetResult(); }, ThrowsText("failed"));
+    for (const char* expected : {"two completed", "third"}) {
+        Frame(100);
+        EXPECT_EQ(Noted(), Lines{expected});
+    }
+    EXPECT_TRUE(blocker.WaitAsync().IsCompleted());
+    EXPECT_TRUE(OrvoTaskHelper::CoroutineBlocker{0}.WaitAsync().IsCompleted());
 }
 
 TEST_F(TaskTest, ATokenRunsEachCallbackOnceUntilOneThrows)

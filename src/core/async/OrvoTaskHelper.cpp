@@ -2,52 +2,81 @@
 
 namespace Orvo {
 
-namespace {
+using OrvoTaskHelper::CoroutineBlocker;
 
-// Holds one waiter back until `count` of `running` tasks have completed.
-class CoroutineBlocker {
-public:
-    CoroutineBlocker(size_t count, size_t running) : count_(count), running_(running) {}
+struct CoroutineBlocker::State {
+    int32_t count;
+    int32_t running = 0;
+    bool hasRun = false;
+    OrvoTask<> tcs;
 
-    static OrvoTask<> RunSubCoroutineAsync(std::shared_ptr<CoroutineBlocker> self, OrvoTask<> task)
+    static OrvoTask<> RunSubCoroutineAsync(std::shared_ptr<State> self, OrvoTask<> task)
     {
         co_await task.Ended();
         self->Count(task.Status() != AwaiterStatus::Abandoned);
         co_await task;
     }
 
-    OrvoTask<> WaitAsync() const { return tcs_; }
+    [[nodiscard]] bool CanNoLongerComplete() const { return count > 0 && hasRun && running == 0; }
 
-private:
     void Count(bool completed)
     {
-        --running_;
-        if (count_ == 0) {
+        --running;
+        if (count <= 0) {
             return;
         }
-        if (completed && --count_ == 0) {
-            tcs_.SetResult();
-        } else if (running_ == 0) {
-            tcs_.Abandon();
+        if (completed) {
+            --count;
+        }
+        if (!tcs) {
+            return;
+        }
+        if (count <= 0) {
+            std::exchange(tcs, {}).SetResult();
+        } else if (CanNoLongerComplete()) {
+            std::exchange(tcs, {}).Abandon();
         }
     }
-
-    size_t count_;
-    size_t running_;
-    OrvoTask<> tcs_ = OrvoTask<>::Create(true);
 };
 
-OrvoTask<> WaitFor(size_t count, const std::vector<OrvoTask<>>& tasks)
+CoroutineBlocker::CoroutineBlocker(int32_t count)
+    : state_(std::allocate_shared<State>(BlockAllocator<State>{}, count))
+{
+}
+
+OrvoTask<> CoroutineBlocker::RunSubCoroutineAsync(OrvoTask<> task) const
+{
+    ++state_->running;
+    state_->hasRun = true;
+    return State::RunSubCoroutineAsync(state_, std::move(task));
+}
+
+OrvoTask<> CoroutineBlocker::WaitAsync() const
+{
+    if (state_->count <= 0) {
+        return OrvoTask<>::CompletedTask();
+    }
+    const OrvoTask<> waiter = OrvoTask<>::Create(true);
+    if (state_->CanNoLongerComplete()) {
+        waiter.Abandon();
+    } else {
+        state_->tcs = waiter;
+    }
+    return waiter;
+}
+
+namespace {
+
+OrvoTask<> WaitFor(int32_t count, std::span<const OrvoTask<>> tasks)
 {
     if (tasks.empty()) {
         return OrvoTask<>::CompletedTask();
     }
-    const auto blocker =
-        std::allocate_shared<CoroutineBlocker>(BlockAllocator<CoroutineBlocker>{}, count, tasks.size());
+    const CoroutineBlocker blocker{count};
     for (const OrvoTask<>& task : tasks) {
-        CoroutineBlocker::RunSubCoroutineAsync(blocker, task).Coroutine();
+        blocker.RunSubCoroutineAsync(task).Coroutine();
     }
-    return blocker->WaitAsync();
+    return blocker.WaitAsync();
 }
 
 }
@@ -57,12 +86,12 @@ bool OrvoTaskHelper::IsCancel(const Ref<OrvoCancellationToken>& self)
     return self && self->IsDispose();
 }
 
-OrvoTask<> OrvoTaskHelper::WaitAll(const std::vector<OrvoTask<>>& tasks)
+OrvoTask<> OrvoTaskHelper::WaitAll(std::span<const OrvoTask<>> tasks)
 {
-    return WaitFor(tasks.size(), tasks);
+    return WaitFor(static_cast<int32_t>(tasks.size()), tasks);
 }
 
-OrvoTask<> OrvoTaskHelper::WaitAny(const std::vector<OrvoTask<>>& tasks)
+OrvoTask<> OrvoTaskHelper::WaitAny(std::span<const OrvoTask<>> tasks)
 {
     return WaitFor(1, tasks);
 }

@@ -86,7 +86,10 @@ void World::LateUpdate()
 void World::FrameFinishUpdate()
 {
     Registry& registry = TheRegistry();
-    while (!registry.frameFinishTask.IsEmpty()) {
+    // Counted first, so that a wait begun by a resumed waiter ends at the next frame's end instead
+    // of keeping this one from ending. A waiter that closes the World empties the queue.
+    for (size_t count = registry.frameFinishTask.Count(); count > 0 && !registry.frameFinishTask.IsEmpty();
+         --count) {
         registry.frameFinishTask.Dequeue().SetResult();
     }
     registry.keptForFrame.Clear();

@@ -25,8 +25,8 @@ public:
     static void Update();
     static void LateUpdate();
 
-    // Ends the waits of WaitFrameFinish, those begun meanwhile included, and then lets go of what
-    // KeepUntilFrameFinish holds.
+    // Ends the waits of WaitFrameFinish that were begun before it, and then lets go of what
+    // KeepUntilFrameFinish holds. A wait begun meanwhile ends at the end of the next frame.
     static void FrameFinishUpdate();
     static OrvoTask<> WaitFrameFinish();
 

@@ -1,6 +1,8 @@
 #include "core/Journal.h"
 #include "core/async/OrvoTaskHelper.h"
 
+#include <array>
+
 namespace Orvo {
 namespace {
 
@@ -126,9 +128,9 @@ TEST_F(LifetimeTest, AbandoningEndsPresentAndLaterAwaitersEvenWithoutAWorld)
 TEST_F(LifetimeTest, AQuietEndPassesThroughWaitAllWaitAnyAndPublishAsync)
 {
     using namespace OrvoTaskHelper;
-    const OrvoTask<> all = WaitAll({table->MemberStep(100), Wait(200)});
-    const OrvoTask<> anyOfSome = WaitAny({table->MemberStep(100), Wait(200)});
-    const OrvoTask<> anyOfNone = WaitAny({table->MemberStep(100), table->MemberStep(200)});
+    const OrvoTask<> all = WaitAll(std::array{table->MemberStep(100), Wait(200)});
+    const OrvoTask<> anyOfSome = WaitAny(std::array{table->MemberStep(100), Wait(200)});
+    const OrvoTask<> anyOfNone = WaitAny(std::array{table->MemberStep(100), table->MemberStep(200)});
     Caller(EventSystem::Instance->PublishAsync(ProcessScene(), Deal{table})).Coroutine();
     table->Dispose();
 
@@ -152,7 +154,8 @@ TEST_F(LifetimeTest, ClosingFreesEverySuspendedFrameAndASecondWorldStarts)
         TimerComponent::Instance->WaitAsync(100, token),
         World::WaitFrameFinish(),
         OrvoTask<>::Create(),
-        OrvoTaskHelper::WaitAll({Wait(100), OrvoTaskHelper::WaitAny({Wait(100), Wait(200)})}),
+        OrvoTaskHelper::WaitAll(
+            std::array{Wait(100), OrvoTaskHelper::WaitAny(std::array{Wait(100), Wait(200)})}),
     };
     for (const OrvoTask<>& wait : waits) {
         Caller(wait).Coroutine();

@@ -47,6 +47,33 @@ TEST_F(WorldTest, RunsPassesInOrderOfAddingAndClosesInReverse)
                 ThrowsText<NullReferenceException>("null reference to Orvo::Root"));
 }
 
+TEST_F(WorldTest, AWaitBegunAtTheEndOfAFrameEndsAtTheNextOne)
+{
+    const auto waitThrice = []() -> OrvoTask<> {
+        for (const char* line : {"first", "second", "third"}) {
+            co_await World::WaitFrameFinish();
+            Note(line);
+        }
+    };
+    waitThrice().Coroutine();
+    NoteAfter(World::WaitFrameFinish(), "queued later").Coroutine();
+    for (const Lines& expected : {Lines{"first", "queued later"}, Lines{"second"}, Lines{"third"}}) {
+        Frame();
+        EXPECT_EQ(Noted(), expected);
+    }
+    World::FrameFinishUpdate();
+    EXPECT_EQ(Noted(), Lines{});
+
+    []() -> OrvoTask<> {
+        co_await World::WaitFrameFinish();
+        World::Close();
+    }()
+                .Coroutine();
+    NoteAfter(World::WaitFrameFinish(), "after the close").Coroutine();
+    Frame();
+    EXPECT_EQ(Noted(), Lines{});
+}
+
 TEST_F(WorldTest, RefusesASecondSingletonOfOneType)
 {
     struct OtherPool : ObjectPool {};

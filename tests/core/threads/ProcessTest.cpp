@@ -3,7 +3,13 @@
 #include "support/Throws.h"
 #include "support/WorldFixture.h"
 
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <chrono>
 #include <csignal>
+#include <future>
+#include <thread>
 
 namespace Orvo {
 namespace {
@@ -39,6 +45,51 @@ TEST_F(ProcessTest, AWaitEndsInAFrameAfterTheExit)
     kill(process->Id(), SIGTERM);
     RunUntilComplete(*this, exit);
     EXPECT_TRUE(process->HasExited());
+}
+
+// What is left of a child whose handle has gone.
+struct Child {
+    std::shared_future<int> exitCode;
+    int id = 0;
+};
+
+// Writes only once its handle has gone, and more than a pipe holds, to both outputs.
+Child StartChatty(bool waitExit)
+{
+    const Ref<Process> process = ProcessHelper::Run(
+        "/bin/sh", R"(-c "sleep 0.3 && head -c 200000 /dev/zero && head -c 200000 /dev/zero >&2 && exit 7")",
+        ".", waitExit);
+    return {process->ExitCode(), process->Id()};
+}
+
+bool HasExited(const Child& child)
+{
+    return child.exitCode.wait_for(std::chrono::seconds{0}) == std::future_status::ready;
+}
+
+constexpr auto ExitTimeout = std::chrono::seconds{5};
+
+TEST_F(ProcessTest, AChildRunsToItsEndAndIsReapedOnceItsHandleHasGone)
+{
+    std::vector<Child> children{StartChatty(false), StartChatty(true)};
+    // A thread without a synchronization context starts no wait.
+    std::thread{[&] { children.push_back(StartChatty(true)); }}.join();
+    const auto deadline = std::chrono::steady_clock::now() + ExitTimeout;
+    while (!std::ranges::all_of(children, HasExited) && std::chrono::steady_clock::now() < deadline) {
+        Frame();
+        std::this_thread::yield();
+    }
+    EXPECT_TRUE(std::ranges::all_of(children, HasExited));
+    // The World closes while this one's wait is pending.
+    children.push_back(StartChatty(true));
+    World::Close();
+
+    for (const Child& child : children) {
+        ASSERT_EQ(child.exitCode.wait_for(ExitTimeout), std::future_status::ready);
+        EXPECT_EQ(child.exitCode.get(), 7);
+        // Reaped by then, so no zombie is left.
+        EXPECT_EQ(waitpid(child.id, nullptr, WNOHANG), -1);
+    }
 }
 
 TEST_F(ProcessTest, AFailureToStartNamesTheDirectoryAndTheCommand)

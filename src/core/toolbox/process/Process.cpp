@@ -10,8 +10,12 @@
 #include <boost/process/search_path.hpp>
 #include <boost/process/start_dir.hpp>
 #include <fcntl.h>
+#include <poll.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <array>
+#include <cerrno>
 #include <mutex>
 #include <thread>
 #include <utility>
@@ -39,6 +43,35 @@ std::string Locate(const std::string& exe)
 struct Process::Pipes {
     bp::ipstream output;
     bp::ipstream error;
+
+    // Reads and drops whatever comes, until every writer has closed both pipes, so that a child
+    // whose handle has gone neither dies of its next write nor stops on a full pipe.
+    static void Drain(std::unique_ptr<Pipes> pipes)
+    {
+        std::array<pollfd, 2> ends{{{pipes->output.pipe().native_source(), POLLIN, 0},
+                                    {pipes->error.pipe().native_source(), POLLIN, 0}}};
+        std::array<char, 4096> dropped{};
+        size_t open = ends.size();
+        while (open > 0) {
+            if (poll(ends.data(), ends.size(), -1) < 0) {
+                if (errno == EINTR) {
+                    continue;
+                }
+                return;
+            }
+            for (pollfd& end : ends) {
+                if (end.revents == 0) {
+                    continue;
+                }
+                const ssize_t count = read(end.fd, dropped.data(), dropped.size());
+                if (count == 0 || (count < 0 && errno != EINTR)) {
+                    // poll passes over a negative descriptor.
+                    end.fd = -1;
+                    --open;
+                }
+            }
+        }
+    }
 };
 
 struct Process::Watch {
@@ -94,7 +127,10 @@ Process::Process(const std::string& exe, const std::vector<std::string>& argumen
     std::thread{&Watch::Await, watch_, std::move(child)}.detach();
 }
 
-Process::~Process() = default;
+Process::~Process()
+{
+    std::thread{&Pipes::Drain, std::move(pipes_)}.detach();
+}
 
 int Process::Id() const
 {

@@ -10,8 +10,9 @@
 
 namespace Orvo {
 
-// A child process, whose output comes back through pipes. A thread of its own watches for its exit,
-// so destroying this neither waits for the child nor ends it.
+// A child process, whose output comes back through pipes. A thread of its own watches for its exit
+// and reaps the child, so destroying this neither waits for the child nor ends it: from then on,
+// another thread reads what the child writes and drops it, and the child runs to its end.
 class Process {
 public:
     // A program named without a directory is searched for on the PATH. No shell is involved.

@@ -54,13 +54,17 @@ Ref<Process> ProcessHelper::Run(const std::string& exe, const std::string& argum
 
 OrvoTask<> ProcessHelper::WaitExitAsync(Ref<Process> process)
 {
+    const std::shared_future<int> exitCode = WaitForExitAsync(*process);
     if (!process->HasExited()) {
         const OrvoTask<> exited = OrvoTask<>::Create();
         process->OnExit([completion = RemoteCompletion{exited}] { completion.Complete(); });
+        // A handle kept here would keep the child's output from being drained once the caller
+        // has let go, and a child that writes enough would stop on a full pipe.
+        process = nullptr;
         co_await exited;
     }
     // Passes on a failure of the wait.
-    static_cast<void>(WaitForExitAsync(*process).get());
+    static_cast<void>(exitCode.get());
 }
 
 std::shared_future<int> ProcessHelper::WaitForExitAsync(const Process& process)
