@@ -32,6 +32,9 @@ void InitUI(UIGuide& self);
 void Destroy(UIGuide& self);
 OrvoTask<> ShowHand(UIGuide& self, int guideId);
 void ShowTips(UIGuide& self);
+// Moves the tip up or down from its row's place, as little as will keep it off the hole and the controls
+// of the windows beneath.
+OrvoTask<> PlaceTip(UIGuide& self);
 void OnClickBg(UIGuide& self);
 
 }

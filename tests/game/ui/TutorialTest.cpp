@@ -1,5 +1,6 @@
 #include "app/record/GuideStep.h"
 #include "engine/ui/Stage.h"
+#include "engine/ui/widgets/Button.h"
 #include "game/GameFixture.h"
 #include "ui/gameplay/UIGamePlay.h"
 
@@ -7,6 +8,7 @@
 
 #include <map>
 #include <random>
+#include <set>
 
 namespace Orvo {
 
@@ -94,29 +96,96 @@ protected:
         }
     }
 
+    // What a tap could press in the windows beneath, were the guide not there: buttons, the board's nodes
+    // and the step's control.
+    std::set<const Widget*> ControlsBeneath()
+    {
+        constexpr int Pitch = 12;
+        const std::vector<Handle<Widget>> nodes = IsOpen("UIGamePlay")
+                                                      ? OpenWindow<UIGamePlay>()->mMapComponent->mapList
+                                                      : std::vector<Handle<Widget>>{};
+        const Widget* control = Controls.contains(Step()) ? &Control() : nullptr;
+        const auto isControl = [&](const Handle<Widget>& widget) {
+            return widget.As<Button>() || &*widget == control || std::ranges::count(nodes, widget) != 0;
+        };
+
+        Widget& guide = game->Find("UIGuide");
+        guide.touchable = false;
+        std::set<const Widget*> controls;
+        for (int y = 1; y < options.screen.height; y += Pitch) {
+            for (int x = 1; x < options.screen.width; x += Pitch) {
+                for (Handle<Widget> hit = game->GetEngine().Ui().HitTest({x, y}); hit; hit = hit->Parent()) {
+                    if (isControl(hit)) {
+                        controls.insert(&*hit);
+                        break;
+                    }
+                }
+            }
+        }
+        guide.touchable = true;
+        return controls;
+    }
+
+    void ExpectTipCoversNoControl()
+    {
+        std::set<const Widget*> controls = ControlsBeneath();
+        ASSERT_FALSE(controls.empty());
+        if (Step() == GuideStep::ChoosePicture) {
+            // The collection's grid leaves no room for the tip: it may lie over the pictures still to be won,
+            // though not over the one to choose, nor the bars.
+            const Widget& grid = game->Find("UICollect/list/list");
+            std::erase_if(controls, [&](const Widget* control) {
+                return control != &Control() && control->IsInside(grid);
+            });
+        }
+        for (const char* part : {"npc", "bubble", "pictureFrame"}) {
+            const Widget& shown = game->Find(fmt::format("UIGuide/guide_tip/{}", part));
+            if (!shown.IsShown()) {
+                continue;
+            }
+            for (const Widget* control : controls) {
+                EXPECT_TRUE(shown.ScreenBounds().Intersection(control->ScreenBounds()).IsEmpty())
+                    << part << " covers " << control->name;
+            }
+        }
+    }
+
     void StartAfresh(Screen screen)
     {
         options.screen = screen;
         StoreText("");
         Start();
     }
-};
 
-TEST_F(TutorialTest, ASlowPlayerCanPressOnlyWhatEachStepAsksFor)
-{
-    for (const Screen& screen : Shapes) {
+    // A new player to the end, who waits at each step until its tip is typed.
+    void PlaySlowly(Screen screen, const std::function<void()>& checkStep)
+    {
         StartAfresh(screen);
         for (int step = GuideStep::StartGame; step < GuideStep::Finished; ++step) {
             SCOPED_TRACE(fmt::format("{} x {}, step {}", screen.width, screen.height, step));
             WaitForGuide();
             game->Wait(5000);
             ASSERT_EQ(Step(), step);
-            ExpectHoleOnlyOverControl();
+            checkStep();
             TapStep();
         }
         ExpectFinished();
+    }
+};
+
+TEST_F(TutorialTest, ASlowPlayerCanPressOnlyWhatEachStepAsksFor)
+{
+    for (const Screen& screen : Shapes) {
+        PlaySlowly(screen, [&] { ExpectHoleOnlyOverControl(); });
         EXPECT_EQ(Stored().cash, 2100);
         EXPECT_EQ(Stored().dice, 1);
+    }
+}
+
+TEST_F(TutorialTest, TheDealerAndTheTipCoverNoControlAtAnyStep)
+{
+    for (const Screen& screen : Shapes) {
+        PlaySlowly(screen, [&] { ExpectTipCoversNoControl(); });
     }
 }
 
