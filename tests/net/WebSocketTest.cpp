@@ -1,4 +1,5 @@
 #include "net/ErrorCore.h"
+#include "net/support/NameLookup.h"
 #include "net/support/NetFixture.h"
 #include "net/websocket/WService.h"
 
@@ -16,7 +17,7 @@ protected:
 
     [[nodiscard]] std::string UrlOf(std::string_view path) const
     {
-        return fmt::format("ws://localhost:{}{}", port, path);
+        return fmt::format("ws://127.0.0.1:{}{}", port, path);
     }
 
     Ref<WService> serving =
@@ -97,6 +98,17 @@ TEST_F(WebSocketTest, ARemovedServiceClosesItsChannelsAndStopsAccepting)
                                            Failure{2, ErrorCore::ERR_WebsocketConnectError}));
     EXPECT_THAT(server.errors, IsEmpty());
     EXPECT_EQ(log->TakeErrors().size(), 2U);
+}
+
+TEST_F(WebSocketTest, ConnectsToAName)
+{
+    if (const auto reason = CannotResolve("localhost")) {
+        GTEST_SKIP() << *reason;
+    }
+    connecting->Create(fmt::format("ws://localhost:{}/a", port), 1);
+    client.Send(1, "hello");
+    ASSERT_TRUE(RunUntil([&] { return !client.reads.empty() || !client.errors.empty(); }));
+    EXPECT_THAT(client.reads, ElementsAre(Read{1, 0, "hello"}));
 }
 
 TEST_F(WebSocketTest, LogsWhatItCannotDo)
