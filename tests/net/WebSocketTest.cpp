@@ -43,6 +43,7 @@ TEST_F(WebSocketTest, ConnectsOnlyToTheServedPaths)
         ASSERT_TRUE(RunUntil([&] { return !client.reads.empty() || !client.errors.empty(); }));
         if (isServed) {
             EXPECT_THAT(std::exchange(client.reads, {}), ElementsAre(Read{id, 0, "early"}));
+            ASSERT_FALSE(server.accepts.empty());
             EXPECT_EQ(server.accepts.back().channelId, 200'000'000 + id);
             EXPECT_EQ(server.accepts.back().remote, std::nullopt);
         } else {
@@ -55,9 +56,12 @@ TEST_F(WebSocketTest, ConnectsOnlyToTheServedPaths)
 
 TEST_F(WebSocketTest, AChannelThatIsRemovedOrReplacedEndsWithoutAReport)
 {
-    // Removed at each stage in turn, from before it starts to connect until it is in mid-send.
+    // Removed at each stage in turn, from before it starts to connect until it is in mid-send. A message
+    // gets through within a few passes, unless the channel never works at all.
+    constexpr int64_t MostStages = 30;
     int64_t id = 0;
     while (client.reads.empty()) {
+        ASSERT_LT(id, MostStages) << "no channel got a message through";
         const Ref<WChannel> channel = connecting->Create(UrlOf("/a"), ++id);
         for (int count = 0; count < 20; ++count) {
             client.Send(id, std::string(1000, 'x'));
@@ -76,7 +80,7 @@ TEST_F(WebSocketTest, AChannelThatIsRemovedOrReplacedEndsWithoutAReport)
     EXPECT_TRUE(replaced->IsDisposed());
     client.Send(id - 1, "to nobody");
     client.Send(id, "new");
-    ASSERT_TRUE(RunUntil([&] { return client.reads.back() == Read{id, 0, "new"}; }));
+    ASSERT_TRUE(RunUntil([&] { return !client.reads.empty() && client.reads.back() == Read{id, 0, "new"}; }));
     EXPECT_THAT(client.errors, IsEmpty());
 
     // The server has logged each connection that it lost.
