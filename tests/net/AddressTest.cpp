@@ -1,5 +1,6 @@
 #include "core/Exception.h"
 #include "net/address/NetworkHelper.h"
+#include "net/support/NameLookup.h"
 #include "net/websocket/Url.h"
 
 #include <gmock/gmock.h>
@@ -35,8 +36,15 @@ TEST(AddressTest, PrefersIPv4ThenTheLastAddress)
     EXPECT_EQ(NetworkHelper::PreferIPv4(std::array{v6, v4, other}), v4);
     EXPECT_EQ(NetworkHelper::PreferIPv4(std::array{v6, other}), other);
     EXPECT_EQ(NetworkHelper::PreferIPv4({}), std::nullopt);
-    EXPECT_EQ(NetworkHelper::GetHostAddress("localhost"), v4);
     EXPECT_THAT(NetworkHelper::GetAddressIPs(), testing::Not(testing::Contains(v4.ToString())));
+}
+
+TEST(AddressTest, LooksUpTheIPv4AddressOfAName)
+{
+    if (const auto reason = CannotResolve("localhost")) {
+        GTEST_SKIP() << *reason;
+    }
+    EXPECT_EQ(NetworkHelper::GetHostAddress("localhost"), IPAddress::Loopback());
 }
 
 TEST(AddressTest, SplitsUrls)

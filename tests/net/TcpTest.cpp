@@ -1,7 +1,11 @@
 #include "net/ErrorCore.h"
+#include "net/socket/SocketError.h"
 #include "net/support/NetFixture.h"
 #include "net/tcp/TService.h"
 #include "support/Throws.h"
+
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <set>
 
@@ -15,6 +19,22 @@ using testing::HasSubstr;
 using testing::IsEmpty;
 
 constexpr int64_t FirstAccepted = 4294967294;
+
+// Connects a plain socket, which the system does without the server's help, and resets the connection
+// at once. Gives the port that it connected from.
+uint16_t ConnectAndReset(const IPEndPoint& server)
+{
+    const int client = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_storage address{};
+    const auto length = static_cast<socklen_t>(server.ToSockaddr(address));
+    const bool isConnected = connect(client, reinterpret_cast<const sockaddr*>(&address), length) == 0;
+    socklen_t ownLength = sizeof address;
+    getsockname(client, reinterpret_cast<sockaddr*>(&address), &ownLength);
+    const linger abort{.l_onoff = 1, .l_linger = 0};
+    setsockopt(client, SOL_SOCKET, SO_LINGER, &abort, sizeof abort);
+    close(client);
+    return isConnected ? IPEndPoint::FromSockaddr(reinterpret_cast<const sockaddr&>(address)).port : 0;
+}
 
 class TcpTest : public NetFixture {
 protected:
@@ -59,6 +79,34 @@ TEST_F(TcpTest, RemovingAChannelTellsThePeerAndFreesItsId)
     Connect(1);
     EXPECT_TRUE(EchoesOn(1));
     EXPECT_THAT(client.errors, ElementsAre(Failure{1, ErrorCore::ERR_SendMessageNotFoundTChannel}));
+}
+
+TEST_F(TcpTest, APeerThatResetsBeforeItsAcceptIsReportedAndFails)
+{
+    constexpr int64_t Count = 20;
+    // The lines that the World wrote as it opened.
+    log->Take(LogCapture::Level::Info);
+    std::vector<Accepted> expectedAccepts;
+    std::vector<Failure> expectedErrors;
+    std::vector<std::string> expectedLog;
+    for (int64_t id = FirstAccepted; id > FirstAccepted - Count; --id) {
+        const IPEndPoint peer{IPAddress::Loopback(), ConnectAndReset(serverAddress)};
+        ASSERT_NE(peer.port, 0);
+        expectedAccepts.push_back({id, peer});
+        expectedErrors.emplace_back(id, SocketError::ConnectionReset);
+        expectedLog.push_back(
+            fmt::format("TChannel OnError: {} {}", SocketError::ConnectionReset, peer.ToString()));
+        expectedLog.push_back(fmt::format("channel dispose: {} {} 0", id, peer.ToString()));
+    }
+
+    ASSERT_TRUE(RunUntil([&] { return server.errors.size() >= Count; }));
+    EXPECT_TRUE(server.accepts == expectedAccepts);
+    EXPECT_EQ(server.errors, expectedErrors);
+    EXPECT_EQ(log->Take(LogCapture::Level::Info), expectedLog);
+    for (const auto level : {LogCapture::Level::Trace, LogCapture::Level::Debug, LogCapture::Level::Warning,
+                             LogCapture::Level::Error}) {
+        EXPECT_THAT(log->Take(level), IsEmpty());
+    }
 }
 
 TEST_F(TcpTest, ARemovedServiceDropsItsPeersAndRefusesNewOnes)

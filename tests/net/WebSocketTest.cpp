@@ -1,4 +1,5 @@
 #include "net/ErrorCore.h"
+#include "net/support/NameLookup.h"
 #include "net/support/NetFixture.h"
 #include "net/websocket/WService.h"
 
@@ -16,7 +17,7 @@ protected:
 
     [[nodiscard]] std::string UrlOf(std::string_view path) const
     {
-        return fmt::format("ws://localhost:{}{}", port, path);
+        return fmt::format("ws://127.0.0.1:{}{}", port, path);
     }
 
     Ref<WService> serving =
@@ -42,6 +43,7 @@ TEST_F(WebSocketTest, ConnectsOnlyToTheServedPaths)
         ASSERT_TRUE(RunUntil([&] { return !client.reads.empty() || !client.errors.empty(); }));
         if (isServed) {
             EXPECT_THAT(std::exchange(client.reads, {}), ElementsAre(Read{id, 0, "early"}));
+            ASSERT_FALSE(server.accepts.empty());
             EXPECT_EQ(server.accepts.back().channelId, 200'000'000 + id);
             EXPECT_EQ(server.accepts.back().remote, std::nullopt);
         } else {
@@ -54,9 +56,12 @@ TEST_F(WebSocketTest, ConnectsOnlyToTheServedPaths)
 
 TEST_F(WebSocketTest, AChannelThatIsRemovedOrReplacedEndsWithoutAReport)
 {
-    // Removed at each stage in turn, from before it starts to connect until it is in mid-send.
+    // Removed at each stage in turn, from before it starts to connect until it is in mid-send. A message
+    // gets through within a few passes, unless the channel never works at all.
+    constexpr int64_t MostStages = 30;
     int64_t id = 0;
     while (client.reads.empty()) {
+        ASSERT_LT(id, MostStages) << "no channel got a message through";
         const Ref<WChannel> channel = connecting->Create(UrlOf("/a"), ++id);
         for (int count = 0; count < 20; ++count) {
             client.Send(id, std::string(1000, 'x'));
@@ -75,7 +80,7 @@ TEST_F(WebSocketTest, AChannelThatIsRemovedOrReplacedEndsWithoutAReport)
     EXPECT_TRUE(replaced->IsDisposed());
     client.Send(id - 1, "to nobody");
     client.Send(id, "new");
-    ASSERT_TRUE(RunUntil([&] { return client.reads.back() == Read{id, 0, "new"}; }));
+    ASSERT_TRUE(RunUntil([&] { return !client.reads.empty() && client.reads.back() == Read{id, 0, "new"}; }));
     EXPECT_THAT(client.errors, IsEmpty());
 
     // The server has logged each connection that it lost.
@@ -97,6 +102,17 @@ TEST_F(WebSocketTest, ARemovedServiceClosesItsChannelsAndStopsAccepting)
                                            Failure{2, ErrorCore::ERR_WebsocketConnectError}));
     EXPECT_THAT(server.errors, IsEmpty());
     EXPECT_EQ(log->TakeErrors().size(), 2U);
+}
+
+TEST_F(WebSocketTest, ConnectsToAName)
+{
+    if (const auto reason = CannotResolve("localhost")) {
+        GTEST_SKIP() << *reason;
+    }
+    connecting->Create(fmt::format("ws://localhost:{}/a", port), 1);
+    client.Send(1, "hello");
+    ASSERT_TRUE(RunUntil([&] { return !client.reads.empty() || !client.errors.empty(); }));
+    EXPECT_THAT(client.reads, ElementsAre(Read{1, 0, "hello"}));
 }
 
 TEST_F(WebSocketTest, LogsWhatItCannotDo)

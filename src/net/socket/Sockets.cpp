@@ -92,6 +92,7 @@ struct TcpSocket::State : std::enable_shared_from_this<State> {
 
     Socket socket;
     Completion completed;
+    std::optional<IPEndPoint> remote;
     int receivesAtOnce = 0;
 
     // A receive that leaves some of its room unused has taken all there was.
@@ -105,14 +106,15 @@ TcpSocket::TcpSocket(SocketLoop& loop, AddressFamily family) : state_(std::make_
     state_->Prepare();
 }
 
-TcpSocket::TcpSocket(SocketLoop& loop, AddressFamily family, int descriptor)
+TcpSocket::TcpSocket(SocketLoop& loop, int descriptor, const IPEndPoint& remote)
     : state_(std::make_shared<State>(loop))
 {
     error_code error;
-    if (state_->socket.assign(ProtocolOf(family), descriptor, error)) {
+    if (state_->socket.assign(ProtocolOf(remote.address.family), descriptor, error)) {
         close(descriptor);
         throw std::system_error{error};
     }
+    state_->remote = remote;
     state_->Prepare();
 }
 
@@ -126,13 +128,14 @@ void TcpSocket::SetCompletion(Completion completed)
     state_->completed = std::move(completed);
 }
 
-IPEndPoint TcpSocket::RemoteEndPoint() const
+const std::optional<IPEndPoint>& TcpSocket::RemoteEndPoint() const
 {
-    return FromAsio(state_->socket.remote_endpoint());
+    return state_->remote;
 }
 
 void TcpSocket::ConnectAsync(const IPEndPoint& remote)
 {
+    state_->remote = remote;
     state_->socket.async_connect(ToAsio<Tcp::endpoint>(remote),
                                  state_->Handler(SocketAsyncOperation::Connect));
 }
@@ -186,7 +189,7 @@ struct TcpListener::State : std::enable_shared_from_this<State> {
 
     void Accept()
     {
-        acceptor.async_accept([self = shared_from_this()](const error_code& error, Socket socket) {
+        acceptor.async_accept(peer, [self = shared_from_this()](const error_code& error, Socket socket) {
             if (self->acceptor.is_open()) {
                 self->OnAccept(error, socket);
             }
@@ -201,7 +204,7 @@ struct TcpListener::State : std::enable_shared_from_this<State> {
             Log::Error(fmt::format("accept error {}", SocketError::FromErrno(error.value())));
             return;
         }
-        Log::Guard([&] { accepted(std::make_unique<TcpSocket>(loop, family, socket.release())); });
+        Log::Guard([&] { accepted(std::make_unique<TcpSocket>(loop, socket.release(), FromAsio(peer))); });
         Accept();
     }
 
@@ -210,6 +213,9 @@ struct TcpListener::State : std::enable_shared_from_this<State> {
     Acceptor acceptor;
     Accepted accepted;
     bool isAccepting = false;
+
+    // Filled in by the accept under way.
+    Tcp::endpoint peer;
 };
 
 TcpListener::TcpListener(SocketLoop& loop, const IPEndPoint& endPoint, Accepted accepted)

@@ -29,13 +29,17 @@ public:
     // `completed` later, unless the socket has been closed by then.
     using Result = std::optional<SocketAsyncEventArgs>;
 
-    // Both throw when the system refuses. The second takes over a connected descriptor.
+    // Both throw when the system refuses. The second takes over a descriptor that an accept gave, with
+    // the peer that the accept reported.
     TcpSocket(SocketLoop& loop, AddressFamily family);
-    TcpSocket(SocketLoop& loop, AddressFamily family, int descriptor);
+    TcpSocket(SocketLoop& loop, int descriptor, const IPEndPoint& remote);
     ~TcpSocket();
 
     void SetCompletion(Completion completed);
-    [[nodiscard]] IPEndPoint RemoteEndPoint() const;
+
+    // The peer that it was accepted from or is connecting to. It is kept rather than asked of the system,
+    // which no longer knows it once the peer has reset the connection.
+    [[nodiscard]] const std::optional<IPEndPoint>& RemoteEndPoint() const;
 
     // These throw when the operation cannot be started. The bytes must last until it ends.
     void ConnectAsync(const IPEndPoint& remote);

@@ -66,7 +66,7 @@ public:
 
     void Adopt(TcpSocket& accepted)
     {
-        const bool isV4 = accepted.RemoteEndPoint().address.family == AddressFamily::InterNetwork;
+        const bool isV4 = accepted.RemoteEndPoint().value().address.family == AddressFamily::InterNetwork;
         stream_.next_layer().assign(isV4 ? Tcp::v4() : Tcp::v6(), accepted.Release());
     }
 

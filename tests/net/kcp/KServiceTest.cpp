@@ -92,7 +92,8 @@ protected:
         Tell(Join(Syn, PeerConn, 0U));
         EXPECT_THAT(Heard(), SizeIs(1));
         nextSequence = 0;
-        return static_cast<uint32_t>(watched->accepts.back().channelId);
+        // Throws, and so fails the test without ending the program, when nothing was accepted.
+        return static_cast<uint32_t>(watched->accepts.at(watched->accepts.size() - 1).channelId);
     }
 
     uint32_t Connect()

@@ -29,7 +29,8 @@ const (
 	maxPiece      = 10000
 	segmentHeader = 24
 	lostPercent   = 10
-	patience      = 110 * time.Second
+	// Less than the tests wait for it, so that they hear why it gave up.
+	patience = 8 * time.Second
 )
 
 var le = binary.LittleEndian

@@ -30,6 +30,11 @@ async def receive(client):
     return await asyncio.wait_for(client.recv(), wire.PATIENCE_SECONDS)
 
 
+async def send(client, message):
+    """A send waits while the peer reads nothing, so it has a limit too."""
+    await asyncio.wait_for(client.send(message), wire.PATIENCE_SECONDS)
+
+
 class WebSocketTest(unittest.IsolatedAsyncioTestCase):
     async def asyncSetUp(self):
         # Debug mode complains of every step that a busy machine slows down.
@@ -42,18 +47,18 @@ class WebSocketTest(unittest.IsolatedAsyncioTestCase):
                 async with connect(server) as client:
                     sizes = (0, 1, 8192, *range(300))
                     for size in sizes:
-                        await client.send(wire.message(wire.pattern(size), actor))
+                        await send(client, wire.message(wire.pattern(size), actor))
                     for size in sizes:
                         self.assertEqual(await receive(client), wire.message(wire.pattern(size), no_actor))
 
                     # A list goes out in fragments, of which the last is empty.
                     largest = wire.message_of_size(LARGEST_MESSAGE, no_actor)
                     for form in (largest, [largest[:1], largest[1:]]):
-                        await client.send(form)
+                        await send(client, form)
                         self.assertTrue(await receive(client) == largest)
 
                     await asyncio.wait_for(await client.ping(), wire.PATIENCE_SECONDS)
-                    await client.send(wire.message(b"text", actor).decode())
+                    await send(client, wire.message(b"text", actor).decode())
                     self.assertEqual(await receive(client), wire.message(b"text", no_actor))
                 self.assertEqual(await next_error(server), (FIRST_CHANNEL, ERR_PEER_RESET))
 
@@ -62,7 +67,7 @@ class WebSocketTest(unittest.IsolatedAsyncioTestCase):
             for number, size in enumerate((LARGEST_MESSAGE + 1, 20_000_000)):
                 async with connect(server) as client:
                     with self.assertRaises(websockets.ConnectionClosed):
-                        await client.send(bytes(size))
+                        await send(client, bytes(size))
                         await receive(client)
                 self.assertEqual((client.close_code, client.close_reason), (1009, "message too big: 65535"))
                 self.assertEqual(await next_error(server), (FIRST_CHANNEL + number, ERR_MESSAGE_TOO_BIG))
@@ -87,9 +92,9 @@ class WebSocketTest(unittest.IsolatedAsyncioTestCase):
             for number, (name, act, code) in enumerate(cases):
                 with self.subTest(name):
                     async with connect(server) as client:
-                        await client.send(wire.message(b"good", 0))
+                        await send(client, wire.message(b"good", 0))
                         await receive(client)
-                        await act(client)
+                        await asyncio.wait_for(act(client), wire.PATIENCE_SECONDS)
                         self.assertEqual(await next_error(server), (FIRST_CHANNEL + number, code))
                         client.transport.abort()
 
@@ -105,7 +110,7 @@ class WebSocketTest(unittest.IsolatedAsyncioTestCase):
                 self.assertEqual(wire.receive_exactly(browser, 12), b"HTTP/1.1 400")
 
             async with connect(server) as client:
-                await client.send(wire.message(b"hello"))
+                await send(client, wire.message(b"hello"))
                 self.assertEqual(await receive(client), wire.message(b"hello"))
             self.assertEqual(await next_error(server), (FIRST_CHANNEL, ERR_PEER_RESET))
             self.assertNotIn("timed out", server.log())

@@ -3,7 +3,9 @@
 namespace Orvo {
 
 namespace {
-constexpr std::chrono::seconds Patience{120};
+// Enough for the slowest wait of these tests under a sanitizer on a busy machine, and still few enough
+// seconds that a failure shows soon.
+constexpr std::chrono::seconds Patience{10};
 constexpr std::chrono::microseconds Rest{200};
 }
 

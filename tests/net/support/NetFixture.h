@@ -15,6 +15,8 @@ protected:
     struct Accepted {
         int64_t channelId;
         std::optional<IPEndPoint> remote;
+
+        bool operator==(const Accepted&) const = default;
     };
 
     struct Read {
